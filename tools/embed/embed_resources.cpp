@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     names.push_back(arg.substr(0, eq));
     sizes.push_back(bytes.size());
     out << "static const unsigned char data" << names.size() << "[] = {";
-    for (std::size_t k = 0; k < bytes.size(); ++k) out << (k % 24 ? "," : "\n") << int(bytes[k]);
+    for (std::size_t k = 0; k < bytes.size(); ++k) out << (k == 0 ? "" : ",") << (k % 24 ? "" : "\n") << int(bytes[k]);
     out << (bytes.empty() ? "0" : "") << "};\n";
   }
   out << "extern const Entry table[] = {\n";

@@ -1,0 +1,72 @@
+// The launcher's texts: the French catalogue word for word, composition, and catalogue errors.
+#include <gtest/gtest.h>
+
+#include "texts/LaunchRes.h"
+#include "texts/TextCatalog.h"
+
+namespace texts {
+namespace {
+
+TEST(LaunchRes, FrenchCatalogueHoldsEveryTextExactly) {
+  const struct {
+    ResourceString id;
+    const char* text;
+  } cases[] = {
+      {SLauncherCaption, "Lanceur"},
+      {SBrowseHintStart, "Parcourir le contenu du"},
+      {SBrowseHintEnd, "CD."},
+      {SRegisterHintStart, "Utilisez le World Wide Web pour vous enregistrer"},
+      {SRegisterHintEnd, "auprès de Quennel"},
+      {SStdCaption, "Lanceur d'installation de la version Standard"},
+      {SProCaption, "Lanceur d'installation de la version Professionnelle"},
+      {SEntCaption, "Lanceur d'installation de la Suite Entreprise"},
+      {SIsxHintStart, "InstallShield Express Custom Edition pour"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoadResString(c.id), c.text) << c.id.name;
+}
+
+TEST(LaunchRes, TextsAreArgumentsNeverPatterns) {
+  EXPECT_EQ(Format("%s %s %s", {"Parcourir le contenu du", "Orvane", "CD."}),
+            "Parcourir le contenu du Orvane CD.");
+  EXPECT_EQ(Format("%s %s", {"100%s sûr", "50 %d"}), "100%s sûr 50 %d");
+  EXPECT_EQ(Format("%s%%", {"7"}), "7%");
+}
+
+TEST(LaunchRes, SwappingTheCatalogueChangesTheTexts) {
+  const std::string french = UseCatalog("texts/en.catalog");
+  EXPECT_EQ(LoadResString(SLauncherCaption), "Launcher");
+  UseCatalog("texts/missing.catalog");
+  EXPECT_THROW(LoadResString(SLauncherCaption), TextCatalogError);
+  UseCatalog(french);
+  EXPECT_EQ(LoadResString(SLauncherCaption), "Lanceur");
+}
+
+TEST(TextCatalog, MalformedLinesAreReportedWithTheirLine) {
+  const struct {
+    const char* catalogue;
+    const char* message;
+  } cases[] = {
+      {"A = \"a\"\nB \"b\"\n", "t.catalog:2: expected Name = \"text\""},
+      {"# note\n\nA = \"a\nB = \"b\"", "t.catalog:3: the text has no closing double quote"},
+      {"A = a", "t.catalog:1: expected a text in double quotes"},
+      {"A = \"a\" b", "t.catalog:1: unexpected characters after the text"},
+      {"A B = \"a\"", "t.catalog:1: a name has letters, digits and _ only"},
+      {"A = \"\\n\"", "t.catalog:1: only \\\" and \\\\ may follow a backslash"},
+  };
+  for (const auto& c : cases) {
+    try {
+      FindText(c.catalogue, "t.catalog", "A");
+      ADD_FAILURE() << "no error for " << c.catalogue;
+    } catch (const TextCatalogError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(TextCatalog, EscapesAndMissingNames) {
+  EXPECT_EQ(FindText("A = \"say \\\"hi\\\" \\\\o/\"\r\n", "t", "A"), "say \"hi\" \\o/");
+  EXPECT_EQ(FindText("A = \"x\"", "t", "B"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace texts
