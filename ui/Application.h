@@ -1,0 +1,111 @@
+// TApplication: creates and owns the forms, runs the event loop over a
+// back-end (pointer tracking, clicks, hints, painting) and reports errors that
+// escape event handlers in the standard error box.
+#pragma once
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/Backend.h"
+#include "ui/Component.h"
+
+namespace ui {
+
+class TControl;
+class TForm;
+struct TFormClass;
+class MouseDispatcher;
+class HintController;
+
+// Applies the window description of one class of a form's class chain onto
+// the form. CreateForm calls it for every class of the chain, base first.
+using WindowDescriptionReader = std::function<void(TForm& form, const TFormClass& formClass)>;
+
+class TApplication : public TComponent {
+ public:
+  // Sets the global Application; `backend` must outlive the application.
+  explicit TApplication(Backend& backend);
+  // Frees the forms that are left and clears the global Application.
+  ~TApplication() override;
+
+  Backend& GetBackend() const { return backend_; }
+
+  // Derives Title from the program file's path.
+  void Initialize(std::string_view programPath);
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+
+  // Installed by the window-description reader; without one, forms keep
+  // what their constructors gave them.
+  void SetWindowDescriptionReader(WindowDescriptionReader reader) { descriptionReader_ = std::move(reader); }
+
+  // Makes a form of `formClass` owned by the application, applies the window
+  // descriptions of its class chain base first, then raises OnCreate once (an
+  // error escaping it is reported and creation goes on). The first form made
+  // becomes the main form (WindowKind::Main); later ones are Hidden. Each gets
+  // its native window here.
+  TForm* CreateForm(const TFormClass& formClass);
+  TForm* MainForm() const { return mainForm_; }
+
+  // Shows the main form (centred when its Position asks so) and handles
+  // events until the main form is closed or Terminate is called; then frees
+  // every form.
+  void Run();
+  // Handles every pending event, then the idle work; never waits.
+  void ProcessMessages();
+  void Terminate() { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
+
+  // The standard error report: a modal box owned by the main form, captioned
+  // with Title, holding the message (with a full stop added when its last
+  // character's code is above "."'s). Every form ignores input while it is open.
+  void ShowException(const std::exception& error);
+  bool ErrorBoxOpen() const { return modalDepth_ > 0; }
+
+  // Hint timing: the rest before a hint shows, the same when moving between
+  // hinted controls while one shows, and how long it stays.
+  std::chrono::milliseconds HintPause{500};
+  std::chrono::milliseconds HintShortPause{0};
+  std::chrono::milliseconds HintHidePause{2500};
+
+  // The control the pointer was last found over, and the one holding the capture.
+  TControl* MouseControl() const;
+  TControl* CaptureControl() const;
+
+ private:
+  friend class TControl;
+  friend class TForm;
+
+  void Dispatch(const BackendEvent& event);
+  void Idle();
+  std::optional<TimePoint> NextDeadline() const;
+  // Runs `work`, reporting a std::exception that escapes it.
+  template <class Work>
+  void Guarded(Work&& work);
+  void ControlDestroying(TControl* control);
+  void FormDestroying(TForm* form);
+  TForm* FormOf(const NativeWindow* window) const;
+
+  Backend& backend_;
+  std::string title_;
+  WindowDescriptionReader descriptionReader_;
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  int modalDepth_ = 0;
+  std::unique_ptr<MouseDispatcher> mouse_;
+  std::unique_ptr<HintController> hints_;
+};
+
+// The running application; null outside its lifetime.
+extern TApplication* Application;
+
+// The title for a program file: its name without folder and without
+// everything from the first ".", every character after the first in lower case.
+std::string ApplicationTitleFromPath(std::string_view programPath);
+
+}  // namespace ui

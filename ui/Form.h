@@ -1,0 +1,176 @@
+// TForm: a top-level window of the application. It holds its controls in
+// back-to-front order, paints them into a back buffer and shows that buffer
+// through a native window from the back-end.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Backend.h"
+#include "ui/Component.h"
+#include "ui/Font.h"
+#include "ui/Set.h"
+#include "ui/Types.h"
+
+typedef struct _cairo_region cairo_region_t;
+
+namespace ui {
+
+class TControl;
+class TIcon;
+struct TFormClass;
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+enum class TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+
+// Which controls a search under a point may return.
+enum class TControlSearch { EnabledOnly, IncludeDisabled };
+
+class TForm : public TComponent, public WindowClient {
+ public:
+  explicit TForm(TComponent* owner);
+  // Frees the controls first (they still see a whole form), then the window.
+  ~TForm() override;
+
+  // The class record the form was created from (TApplication::CreateForm); null otherwise.
+  const TFormClass* FormClass() const { return formClass_; }
+
+  // --- properties ---
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
+  void SetClientWidth(int width) { SetClientSize(width, clientHeight_); }
+  void SetClientHeight(int height) { SetClientSize(clientWidth_, height); }
+  void SetClientSize(int width, int height);
+  TRect ClientRect() const { return {0, 0, clientWidth_, clientHeight_}; }
+
+  // The outer frame's position and size: stored, never used (the window
+  // manager places and frames the window; the client size is what counts).
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int left) { left_ = left; }
+  void SetTop(int top) { top_ = top; }
+  void SetWidth(int width) { width_ = width; }
+  void SetHeight(int height) { height_ = height; }
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  // Changes reach every control whose ParentFont is true.
+  TFont& Font() { return font_; }
+  const TFont& Font() const { return font_; }
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor) { cursor_ = cursor; }
+
+  // Frame settings, read when the native window is created.
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  // Stored only: sizes are pixels whatever the desktop's font size.
+  bool Scaled() const { return scaled_; }
+  void SetScaled(bool scaled) { scaled_ = scaled; }
+  bool Ctl3D() const { return ctl3D_; }
+  void SetCtl3D(bool ctl3D) { ctl3D_ = ctl3D; }
+  // Followed by every control whose ParentShowHint is true.
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool showHint) { showHint_ = showHint; }
+  const TIcon* Icon() const { return icon_.get(); }
+  void SetIcon(std::unique_ptr<TIcon> icon);
+
+  // Raised once by TApplication::CreateForm, after the window descriptions.
+  TNotifyEvent OnCreate;
+
+  // --- controls ---
+  // Back to front: each control draws above the ones before it.
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  // The front-most visible control whose bounds hold `p` (client coordinates).
+  TControl* ControlAtPos(TPoint p, TControlSearch search) const;
+
+  // --- native window ---
+  // Main: the application's main window. Hidden: created, never shown.
+  WindowKind Kind() const { return kind_; }
+  void SetKind(WindowKind kind) { kind_ = kind; }
+  // Creates the native window through the application's back-end if there is none.
+  void HandleNeeded();
+  bool HandleAllocated() const { return native_ != nullptr; }
+  NativeWindow* Handle() const { return native_.get(); }
+  // Paints what is invalid and maps the window (a Hidden form stays unmapped).
+  void Show();
+  void Hide();
+  bool Showing() const { return showing_; }
+
+  // --- painting ---
+  // Marks `rect` (client coordinates) for the next paint cycle; ignored until
+  // the native window exists.
+  void InvalidateRect(const TRect& rect);
+  void Invalidate() { InvalidateRect(ClientRect()); }
+  bool HasInvalidArea() const;
+  // The paint cycle: fills the invalid area with Color except under opaque
+  // controls, paints every visible control that meets it, back to front,
+  // clipped, then presents the damaged rectangles (and whatever controls drew
+  // directly since the last cycle) when the window is shown.
+  void PaintInvalidArea();
+
+  // The back buffer (RGB24, client size), created on first use.
+  cairo_surface_t* BackBuffer() override;
+  // Changes whenever the back buffer is replaced (a new client size).
+  unsigned BackBufferGeneration() const { return bufferGeneration_; }
+  // A control drew `rect` outside the paint cycle; it is presented after the event.
+  void NoteDirectDrawing(const TRect& rect);
+
+ protected:
+  // A control of this form reports that the pointer entered or left it.
+  virtual void ControlMouseEnter(TControl* /*control*/) {}
+  virtual void ControlMouseLeave(TControl* /*control*/) {}
+
+ private:
+  friend class TControl;
+  friend class TApplication;
+
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  void FontChanged();
+  void ReleaseBackBuffer();
+  void PaintRect(cairo_surface_t* surface, const TRect& rect);
+  void PresentPending();
+
+  const TFormClass* formClass_ = nullptr;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  std::string caption_;
+  TColor color_ = clBtnFace;
+  TFont font_;
+  TCursor cursor_ = TCursor::crDefault;
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+  TBorderIcons borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
+  TPosition position_ = TPosition::poDesigned;
+  bool scaled_ = true;
+  bool ctl3D_ = true;
+  bool showHint_ = false;
+  std::unique_ptr<TIcon> icon_;
+  std::vector<TControl*> controls_;
+  WindowKind kind_ = WindowKind::Main;
+  bool showing_ = false;
+  bool shownOnce_ = false;
+
+  cairo_surface_t* backBuffer_ = nullptr;
+  unsigned bufferGeneration_ = 1;
+  cairo_region_t* invalid_ = nullptr;         // waiting for the paint cycle
+  cairo_region_t* pendingPresent_ = nullptr;  // painted, not yet on screen
+  // Declared last so the window goes before the buffer it copies from.
+  std::unique_ptr<NativeWindow> native_;
+};
+
+}  // namespace ui

@@ -1,0 +1,133 @@
+// HeadlessBackend: a back-end without a display, for tests. Windows are
+// in-memory records that read their form's back buffer, input is scripted,
+// time is a manual clock, and hints and error boxes are recorded.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Backend.h"
+
+namespace ui {
+
+class TForm;
+class HeadlessBackend;
+
+class HeadlessWindow final : public NativeWindow {
+ public:
+  HeadlessWindow(HeadlessBackend& backend, const WindowSpec& spec, WindowClient& client)
+      : backend_(backend), spec_(spec), client_(client) {}
+  // Drops the window's pending events and its records in the back-end.
+  ~HeadlessWindow() override;
+
+  void SetCaption(const std::string& utf8) override { spec_.caption = utf8; }
+  void SetClientSize(int width, int height) override;
+  void Show(ShowPlacement placement) override;
+  void Hide() override { shown_ = false; }
+  void Present(const TRect& rect) override { presented_.push_back(rect); }
+  void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+
+  // The spec it was created with, caption and client size kept current.
+  const WindowSpec& Spec() const { return spec_; }
+  bool Shown() const { return shown_; }
+  int ShowCount() const { return showCount_; }
+  ShowPlacement Placement() const { return placement_; }
+  // Top-left corner of the client area on the (virtual) screen.
+  TPoint ScreenOrigin() const { return origin_; }
+  TCursor Cursor() const { return cursor_; }
+  const std::vector<TRect>& Presented() const { return presented_; }
+  void ClearPresented() { presented_.clear(); }
+  WindowClient& Client() const { return client_; }
+
+ private:
+  HeadlessBackend& backend_;
+  WindowSpec spec_;
+  WindowClient& client_;
+  bool shown_ = false;
+  int showCount_ = 0;
+  ShowPlacement placement_ = ShowPlacement::Default;
+  TPoint origin_;
+  TCursor cursor_ = TCursor::crDefault;
+  std::vector<TRect> presented_;
+};
+
+class HeadlessBackend final : public Backend {
+ public:
+  static constexpr TSize kScreenSize{1280, 1024};
+
+  struct HintRecord {
+    std::string text;
+    TPoint pointer;  // screen coordinates it was placed under
+    bool visible = false;
+  };
+  struct ErrorBoxRecord {
+    NativeWindow* owner = nullptr;
+    std::string caption;
+    std::string message;
+  };
+
+  HeadlessBackend();
+  ~HeadlessBackend() override;
+
+  // --- Backend ---
+  std::unique_ptr<NativeWindow> CreateWindow(const WindowSpec& spec, WindowClient& client) override;
+  // Pops the next scripted event. With none left, a deadline moves the clock
+  // there; without a deadline nothing could ever come, which throws
+  // std::logic_error instead of hanging the test.
+  std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
+  std::optional<BackendEvent> PollEvent() override;
+  TimePoint Now() const override { return now_; }
+  void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void HideHint() override;
+  // Records the box, calls WhileErrorBoxOpen (the box is "open" during the
+  // call), then returns as if OK was pressed. Scripted input queued meanwhile
+  // is dropped, as a modal box drops input meant for other windows.
+  void ShowErrorBox(NativeWindow* owner, const std::string& caption, const std::string& message) override;
+
+  // --- scripted input: queued until the application handles events ---
+  // Moves the pointer to (x, y) of `form`'s client area (which may lie
+  // outside it, as while a button is held); the form needs its window.
+  void MovePointer(const TForm& form, int x, int y);
+  // The pointer leaves the window it is in.
+  void LeavePointer();
+  void Press(TMouseButton button = TMouseButton::mbLeft);
+  void Release(TMouseButton button = TMouseButton::mbLeft);
+  // The user asks to close `form`'s window (close box, Alt+F4).
+  void RequestClose(const TForm& form);
+  bool HasPendingEvents() const { return !queue_.empty(); }
+
+  // --- the manual clock ---
+  void Advance(std::chrono::milliseconds ms) { now_ += ms; }
+
+  // --- records ---
+  const HintRecord& Hint() const { return hint_; }
+  int HintShowCount() const { return hintShows_; }
+  const std::vector<ErrorBoxRecord>& ErrorBoxes() const { return errorBoxes_; }
+  std::function<void(const ErrorBoxRecord&)> WhileErrorBoxOpen;
+  // The window of `form`; null before the form has one.
+  static HeadlessWindow* WindowOf(const TForm& form);
+  const std::vector<HeadlessWindow*>& Windows() const { return windows_; }
+
+  // Writes `form`'s back buffer as a PNG; false (and nothing written) on failure.
+  static bool SavePng(TForm& form, const std::string& path);
+
+ private:
+  friend class HeadlessWindow;
+  void Enqueue(BackendEvent::Kind kind, TMouseButton button = TMouseButton::mbLeft);
+  void Forget(HeadlessWindow* window);
+
+  TimePoint now_;
+  std::deque<BackendEvent> queue_;
+  NativeWindow* pointerWindow_ = nullptr;
+  TPoint pointer_;
+  HintRecord hint_;
+  int hintShows_ = 0;
+  std::vector<ErrorBoxRecord> errorBoxes_;
+  bool boxOpen_ = false;
+  std::vector<HeadlessWindow*> windows_;
+};
+
+}  // namespace ui
