@@ -1,0 +1,76 @@
+// The launch actions. Every path comes from the launcher's own location at the
+// moment of the click; results are examined only for the two fall-backs.
+#include "launcher/LaunchActions.h"
+
+#include <array>
+
+#include "os/InOutError.h"
+#include "os/LauncherLocation.h"
+
+namespace launcher {
+
+namespace {
+
+// The file explorer and, when it is missing, the file managers tried in turn.
+// On POSIX desktops the explorer is the desktop's opener, which shows a folder
+// in the user's own file manager.
+constexpr std::string_view kWindowsExplorer = "Explorer";
+constexpr std::string_view kWindowsFileManager = "Winfile";
+constexpr std::string_view kPosixExplorer = "xdg-open";
+constexpr std::array<std::string_view, 6> kPosixFileManagers{"pcmanfm", "thunar", "nautilus",
+                                                             "dolphin", "caja",   "nemo"};
+
+std::vector<std::vector<std::string>> FileManagerCommands(os::PathStyle style,
+                                                          const std::string& drive) {
+  if (style == os::PathStyle::Windows) return {{std::string(kWindowsFileManager)}};
+  std::vector<std::vector<std::string>> commands;
+  for (const std::string_view program : kPosixFileManagers) {
+    commands.push_back({std::string(program), drive});
+  }
+  return commands;
+}
+
+}  // namespace
+
+void LaunchFromCD(os::OsServices& os, std::string_view cdFolder, std::string_view programFile,
+                  const std::optional<std::vector<std::string>>& commandLine) {
+  const os::LauncherLocation location = os::LauncherLocation::Of(os);
+  const std::string installerFolder = location.Below(cdFolder);
+  if (const int error = os.SetCurrentDirectory(installerFolder); error != 0) {
+    throw os::EInOutError(error);
+  }
+  const std::string programPath = installerFolder + location.Separator() + std::string(programFile);
+  const os::StartSettings settings{os::ShowMode::Normal, os::StartupFeedback::On};
+  os.StartProcess(programPath, commandLine, settings);
+}
+
+void OrvaneInstallClick(os::OsServices& os) { LaunchFromCD(os, "INSTALL", "Setup.exe"); }
+void TrovelInstallClick(os::OsServices& os) { LaunchFromCD(os, "Trovel", "trovel.exe"); }
+void NTFerroxClick(os::OsServices& os) { LaunchFromCD(os, "Ferrox5\\Ferrox", "Setup.exe"); }
+void LocalFerroxClick(os::OsServices& os) { NTFerroxClick(os); }
+void RDBugInstallClick(os::OsServices& os) { LaunchFromCD(os, "RDebug", "Setup.exe"); }
+void ISXInstallClick(os::OsServices& os) { LaunchFromCD(os, "ISXPRESS", "Setupex.exe"); }
+
+void BrowseCDClick(os::OsServices& os) {
+  const os::PathStyle style = os.Style();
+  const std::string drive = os::LauncherLocation::Of(os).Drive();
+  const std::string_view explorer = style == os::PathStyle::Windows ? kWindowsExplorer : kPosixExplorer;
+  if (os.RunCommand({std::string(explorer), drive}, os::ShowMode::Maximized) != os::kFileNotFound) {
+    return;
+  }
+  // The first file manager that is there is the one started; whether it then
+  // comes up is not examined.
+  for (const std::vector<std::string>& command : FileManagerCommands(style, drive)) {
+    if (os.RunCommand(command, os::ShowMode::Maximized) != os::kFileNotFound) return;
+  }
+}
+
+void OnlineRegClick(os::OsServices& os, os::OwnerWindow owner) {
+  const os::LauncherLocation location = os::LauncherLocation::Of(os);
+  const int result = os.OpenDocument(owner, location.Below("Register.HTM"), os::ShowMode::Maximized);
+  if (result == os::kNoAssociation) {
+    os.OpenDocument(owner, location.Below("Register.TXT"), os::ShowMode::Show);
+  }
+}
+
+}  // namespace launcher

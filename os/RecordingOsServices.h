@@ -1,0 +1,49 @@
+// A stand-in for the operating system that starts nothing: it records each
+// call as one line of text and answers from results set up beforehand.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "os/OsServices.h"
+
+namespace os {
+
+class RecordingOsServices : public OsServices {
+ public:
+  // The launcher's own path and how paths are spelt; POSIX paths take their
+  // drive from `mountPoints` by the longest match.
+  PathStyle style = PathStyle::Posix;
+  std::string ownPath = "/media/cdrom/Install";
+  std::vector<std::string> mountPoints{"/", "/media/cdrom"};
+
+  // Folders that cannot be entered, with the error code that says why.
+  std::map<std::string, int> folderErrors;
+  int startResult = 0;
+  // By program name or document path; kStarted when not listed.
+  std::map<std::string, int> commandResults;
+  std::map<std::string, int> documentResults;
+
+  std::string currentDirectory = "/";
+  // One line per call, each text in double quotes:
+  //   cd "D:\INSTALL"
+  //   start "D:\INSTALL\Setup.exe" show=1 feedback=on
+  //   start "/x/Setup" ["Setup" "-q"] show=1 feedback=off
+  //   run ["xdg-open" "/media/cdrom"] show=3
+  //   open "D:\Register.HTM" show=3 owner=7
+  // A failed folder change is recorded too.
+  std::vector<std::string> calls;
+
+  PathStyle Style() const override { return style; }
+  std::string OwnPath() override { return ownPath; }
+  std::string MountPointOf(const std::string& path) override;
+  int SetCurrentDirectory(const std::string& path) override;
+  int StartProcess(const std::string& applicationPath,
+                   const std::optional<std::vector<std::string>>& commandLine,
+                   const StartSettings& settings) override;
+  int RunCommand(const std::vector<std::string>& command, ShowMode show) override;
+  int OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) override;
+};
+
+}  // namespace os
