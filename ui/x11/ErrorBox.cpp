@@ -1,0 +1,274 @@
+// Layout, painting and input of the error box.
+#include "ui/x11/ErrorBox.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <cairo-xlib.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "ui/Canvas.h"
+#include "ui/x11/CairoColor.h"
+#include "ui/x11/WindowProperties.h"
+#include "ui/x11/X11Window.h"
+
+namespace ui::x11 {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kIconSize = 32;
+constexpr int kIconGap = 12;
+constexpr int kMaxTextWidth = 420;
+constexpr TSize kButtonSize{75, 23};
+constexpr int kMinWidth = 160;
+constexpr long kEvents = ExposureMask | StructureNotifyMask | KeyPressMask | ButtonPressMask |
+                         ButtonReleaseMask | ButtonMotionMask;
+
+void DrawStopIcon(cairo_t* cr, double x, double y) {
+  const double r = kIconSize / 2.0;
+  cairo_arc(cr, x + r, y + r, r - 1, 0, 2 * M_PI);
+  cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.5, 0.0, 0.0);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  const double arm = r * 0.42;
+  cairo_move_to(cr, x + r - arm, y + r - arm);
+  cairo_line_to(cr, x + r + arm, y + r + arm);
+  cairo_move_to(cr, x + r + arm, y + r - arm);
+  cairo_line_to(cr, x + r - arm, y + r + arm);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 3.5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}
+
+// A push button in the classic raised look; sunken while pressed. The black
+// outline marks it as the default button.
+void DrawButton(cairo_t* cr, const TRect& r, bool pressed) {
+  cairo_set_line_width(cr, 1);
+  SetSourceColor(cr, clBtnFace);
+  cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
+  cairo_fill(cr);
+  SetSourceColor(cr, clBlack);
+  cairo_rectangle(cr, r.Left + 0.5, r.Top + 0.5, r.Width() - 1, r.Height() - 1);
+  cairo_stroke(cr);
+  const double l = r.Left + 1.5, t = r.Top + 1.5, rr = r.Right - 1.5, b = r.Bottom - 1.5;
+  cairo_set_source_rgb(cr, 0.63, 0.63, 0.63);
+  if (pressed) {
+    cairo_rectangle(cr, l, t, rr - l, b - t);
+    cairo_stroke(cr);
+    return;
+  }
+  Line(cr, l, b, rr, b);
+  Line(cr, rr, t, rr, b);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  Line(cr, l, t, rr - 1, t);
+  Line(cr, l, t, l, b - 1);
+}
+
+}  // namespace
+
+std::vector<std::string> ErrorBox::WrapLines(const std::string& message, int maxWidth,
+                                             const std::function<int(const std::string&)>& width) {
+  std::vector<std::string> lines;
+  std::istringstream paragraphs(message);
+  std::string paragraph;
+  while (std::getline(paragraphs, paragraph)) {
+    std::istringstream words(paragraph);
+    std::string word, line;
+    while (std::getline(words, word, ' ')) {
+      const std::string candidate = line.empty() ? word : line + ' ' + word;
+      if (!line.empty() && width(candidate) > maxWidth) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    lines.push_back(line);
+  }
+  if (lines.empty()) lines.emplace_back();
+  return lines;
+}
+
+ErrorBox::ErrorBox(Connection& connection, const X11Window* owner, const std::string& caption,
+                   const std::string& message)
+    : connection_(connection) {
+  font_.SetColor(clWindowText);
+  Layout(message);
+
+  Display* display = connection_.Native();
+  XSetWindowAttributes attributes{};
+  attributes.background_pixmap = None;
+  attributes.event_mask = kEvents;
+  handle_ = XCreateWindow(display, connection_.Root(), 0, 0, unsigned(size_.cx), unsigned(size_.cy),
+                          0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap | CWEventMask,
+                          &attributes);
+  WindowSpec spec;
+  SetCaptionProperties(connection_, handle_, caption);
+  SetClientIdentity(connection_, handle_);
+  SetFrameFunctions(connection_, handle_, spec);
+  SetWindowType(connection_, handle_, connection_.atoms().NET_WM_WINDOW_TYPE_DIALOG);
+  const long modal = long(connection_.atoms().NET_WM_STATE_MODAL);
+  XChangeProperty(display, handle_, connection_.atoms().NET_WM_STATE, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&modal), 1);
+  if (owner != nullptr) XSetTransientForHint(display, handle_, owner->Handle());
+  Place(owner);
+
+  target_ = cairo_xlib_surface_create(display, handle_, connection_.ScreenVisual(), size_.cx, size_.cy);
+  buffer_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.cx, size_.cy);
+  Paint();
+}
+
+ErrorBox::~ErrorBox() {
+  cairo_surface_destroy(target_);
+  cairo_surface_destroy(buffer_);
+  XDestroyWindow(connection_.Native(), handle_);
+  XFlush(connection_.Native());
+}
+
+void ErrorBox::Layout(const std::string& message) {
+  TextEngine& text = CurrentTextEngine();
+  auto width = [&](const std::string& line) { return text.Measure(font_, line).cx; };
+  lines_ = WrapLines(message, kMaxTextWidth, width);
+
+  const int lineHeight = text.Measure(font_, "Mg").cy;
+  int textWidth = 0;
+  for (const std::string& line : lines_) textWidth = std::max(textWidth, width(line));
+  const int textHeight = lineHeight * int(lines_.size());
+  const int contentHeight = std::max(kIconSize, textHeight);
+
+  const int textLeft = kMargin + kIconSize + kIconGap;
+  textBox_ = Bounds(textLeft, kMargin + (contentHeight - textHeight) / 2, textWidth, textHeight);
+  size_.cx = std::max({textLeft + textWidth + kMargin, kButtonSize.cx + 2 * kMargin, kMinWidth});
+  const int buttonTop = kMargin + contentHeight + kMargin;
+  button_ = Bounds((size_.cx - kButtonSize.cx) / 2, buttonTop, kButtonSize.cx, kButtonSize.cy);
+  size_.cy = button_.Bottom + kMargin;
+}
+
+void ErrorBox::Place(const X11Window* owner) {
+  // Centred on the owner's frame; the box's frame is taken to be like the owner's.
+  const TSize screen = connection_.ScreenSize();
+  TRect area = Bounds(0, 0, screen.cx, screen.cy);
+  TRect frame;
+  if (owner != nullptr) {
+    frame = ReadFrameExtents(connection_, owner->Handle());
+    const TRect client = owner->ScreenBounds();
+    area = {client.Left - frame.Left, client.Top - frame.Top, client.Right + frame.Right,
+            client.Bottom + frame.Bottom};
+  }
+  const int outerWidth = frame.Left + size_.cx + frame.Right;
+  const int outerHeight = frame.Top + size_.cy + frame.Bottom;
+  const int x = std::clamp(area.Left + (area.Width() - outerWidth) / 2, 0,
+                           std::max(0, screen.cx - outerWidth));
+  const int y = std::clamp(area.Top + (area.Height() - outerHeight) / 2, 0,
+                           std::max(0, screen.cy - outerHeight));
+  SetSizeHints(connection_, handle_, size_, false, true);
+  XMoveWindow(connection_.Native(), handle_, x, y);
+}
+
+void ErrorBox::Show() {
+  XMapRaised(connection_.Native(), handle_);
+  XFlush(connection_.Native());
+}
+
+void ErrorBox::Paint() {
+  cairo_t* cr = cairo_create(buffer_);
+  SetSourceColor(cr, clBtnFace);
+  cairo_paint(cr);
+  DrawStopIcon(cr, kMargin, kMargin);
+
+  TextEngine& text = CurrentTextEngine();
+  const int lineHeight = lines_.empty() ? 0 : textBox_.Height() / int(lines_.size());
+  SetSourceColor(cr, font_.Color());
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    text.Draw(cr, font_, textBox_.Left, textBox_.Top + int(i) * lineHeight, lines_[i]);
+
+  DrawButton(cr, button_, buttonPressed_);
+  const std::string ok = "OK";
+  const TSize okSize = text.Measure(font_, ok);
+  const int shift = buttonPressed_ ? 1 : 0;
+  SetSourceColor(cr, font_.Color());
+  text.Draw(cr, font_, button_.Left + (button_.Width() - okSize.cx) / 2 + shift,
+            button_.Top + (button_.Height() - okSize.cy) / 2 + shift, ok);
+  cairo_destroy(cr);
+}
+
+void ErrorBox::CopyToScreen() {
+  cairo_t* cr = cairo_create(target_);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, buffer_, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(target_);
+  XFlush(connection_.Native());
+}
+
+void ErrorBox::SetButtonPressed(bool pressed) {
+  if (pressed == buttonPressed_) return;
+  buttonPressed_ = pressed;
+  Paint();
+  CopyToScreen();
+}
+
+void ErrorBox::HandleKey(const XKeyEvent& key) {
+  XKeyEvent copy = key;
+  switch (XLookupKeysym(&copy, 0)) {
+    case XK_Return:
+    case XK_KP_Enter:
+    case XK_Escape:
+    case XK_space:
+      dismissed_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void ErrorBox::Handle(const XEvent& event) {
+  const Atoms& atoms = connection_.atoms();
+  switch (event.type) {
+    case Expose:
+      if (event.xexpose.count == 0) CopyToScreen();
+      break;
+    case KeyPress:
+      HandleKey(event.xkey);
+      break;
+    case ButtonPress:
+      if (event.xbutton.button == Button1 && PtInRect(button_, {event.xbutton.x, event.xbutton.y})) {
+        buttonHeld_ = true;
+        SetButtonPressed(true);
+      }
+      break;
+    case MotionNotify:
+      if (buttonHeld_) SetButtonPressed(PtInRect(button_, {event.xmotion.x, event.xmotion.y}));
+      break;
+    case ButtonRelease:
+      if (event.xbutton.button == Button1 && buttonHeld_) {
+        buttonHeld_ = false;
+        SetButtonPressed(false);
+        dismissed_ = PtInRect(button_, {event.xbutton.x, event.xbutton.y});
+      }
+      break;
+    case ClientMessage:
+      if (event.xclient.message_type == atoms.WM_PROTOCOLS &&
+          Atom(event.xclient.data.l[0]) == atoms.WM_DELETE_WINDOW)
+        dismissed_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace ui::x11

@@ -1,0 +1,65 @@
+// The modal error box: a dialog transient for its owner with a stop icon, the
+// message and one OK button. The back-end runs the modal loop around it.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Font.h"
+#include "ui/Types.h"
+#include "ui/x11/Connection.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace ui::x11 {
+
+class X11Window;
+
+class ErrorBox {
+ public:
+  // `owner` may be null: the box is then centred on the screen.
+  ErrorBox(Connection& connection, const X11Window* owner, const std::string& caption,
+           const std::string& message);
+  ~ErrorBox();
+  ErrorBox(const ErrorBox&) = delete;
+  ErrorBox& operator=(const ErrorBox&) = delete;
+
+  Window Handle() const { return handle_; }
+  void Show();
+  // Takes an event for the box's window; afterwards Dismissed() tells whether
+  // the user closed the box (OK clicked, Enter, Escape, Space, its close box).
+  void Handle(const XEvent& event);
+  bool Dismissed() const { return dismissed_; }
+
+  // `message` split into lines no wider than `maxWidth` by `width`: at its
+  // line breaks, then between words. A word wider than the limit keeps a line
+  // of its own.
+  static std::vector<std::string> WrapLines(const std::string& message, int maxWidth,
+                                            const std::function<int(const std::string&)>& width);
+
+ private:
+  void Layout(const std::string& message);
+  void Place(const X11Window* owner);
+  void Paint();
+  void CopyToScreen();
+  void SetButtonPressed(bool pressed);
+  void HandleKey(const XKeyEvent& key);
+
+  Connection& connection_;
+  Window handle_ = 0;
+  TFont font_;
+  std::vector<std::string> lines_;
+  TSize size_;
+  TRect textBox_;
+  TRect button_;
+  cairo_surface_t* buffer_ = nullptr;
+  cairo_surface_t* target_ = nullptr;
+  bool buttonHeld_ = false;     // a press began on the button and its release is pending
+  bool buttonPressed_ = false;  // drawn sunken: held and the pointer is over the button
+  bool dismissed_ = false;
+};
+
+}  // namespace ui::x11

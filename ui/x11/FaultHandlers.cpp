@@ -1,0 +1,44 @@
+// Xlib's default handlers end the program on any error; ours report and, for
+// a protocol error, carry on.
+#include "ui/x11/FaultHandlers.h"
+
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ui::x11 {
+namespace {
+
+// Kept in a fixed buffer: the lost-connection handler must not allocate.
+char g_displayName[256] = "";
+
+int ReportProtocolError(Display* display, XErrorEvent* error) {
+  char text[256] = "";
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "%s: X protocol error: %s (request %d.%d, resource 0x%lx); going on\n",
+               program_invocation_short_name, text, error->request_code, error->minor_code,
+               error->resourceid);
+  return 0;
+}
+
+[[noreturn]] int ReportLostConnection(Display*) {
+  // _exit: no atexit handlers or destructors touch the dead connection, and
+  // programs we started are left alone.
+  std::fprintf(stderr, "%s: lost the connection to the X server %s; exiting\n",
+               program_invocation_short_name, g_displayName);
+  std::fflush(stderr);
+  _exit(1);
+}
+
+}  // namespace
+
+void InstallFaultHandlers(const std::string& displayName) {
+  std::snprintf(g_displayName, sizeof g_displayName, "%s", displayName.c_str());
+  XSetErrorHandler(ReportProtocolError);
+  XSetIOErrorHandler(ReportLostConnection);
+}
+
+}  // namespace ui::x11

@@ -1,0 +1,103 @@
+// Painting and placing the hint window.
+#include "ui/x11/HintWindow.h"
+
+#include <cairo-xlib.h>
+#include <cairo.h>
+
+#include <algorithm>
+
+#include "ui/Canvas.h"
+#include "ui/x11/CairoColor.h"
+#include "ui/x11/WindowProperties.h"
+
+namespace ui::x11 {
+namespace {
+
+// The pointer's own height: the hint starts below the arrow, not under its tip.
+constexpr int kPointerHeight = 20;
+constexpr int kPaddingX = 4;  // between the frame and the text, border included
+constexpr int kPaddingY = 2;
+
+}  // namespace
+
+HintWindow::HintWindow(Connection& connection) : connection_(connection) {
+  Display* display = connection_.Native();
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.save_under = True;
+  attributes.background_pixmap = None;
+  attributes.event_mask = ExposureMask;
+  handle_ = XCreateWindow(display, connection_.Root(), 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
+                          CopyFromParent, CWOverrideRedirect | CWSaveUnder | CWBackPixmap | CWEventMask,
+                          &attributes);
+  SetWindowType(connection_, handle_, connection_.atoms().NET_WM_WINDOW_TYPE_TOOLTIP);
+  target_ = cairo_xlib_surface_create(display, handle_, connection_.ScreenVisual(), 1, 1);
+  font_.SetColor(clInfoText);
+}
+
+HintWindow::~HintWindow() {
+  cairo_surface_destroy(target_);
+  cairo_surface_destroy(buffer_);
+  XDestroyWindow(connection_.Native(), handle_);
+}
+
+TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen) {
+  int x = pointer.X;
+  int y = pointer.Y + kPointerHeight;
+  if (y + size.cy > screen.cy) y = pointer.Y - size.cy;
+  x = std::clamp(x, 0, std::max(0, screen.cx - size.cx));
+  y = std::clamp(y, 0, std::max(0, screen.cy - size.cy));
+  return Bounds(x, y, size.cx, size.cy);
+}
+
+void HintWindow::Show(const std::string& utf8, TPoint pointer) {
+  Paint(utf8);
+  const TRect where = Placement(size_, pointer, connection_.ScreenSize());
+  Display* display = connection_.Native();
+  XMoveResizeWindow(display, handle_, where.Left, where.Top, unsigned(size_.cx), unsigned(size_.cy));
+  cairo_xlib_surface_set_size(target_, size_.cx, size_.cy);
+  if (mapped_) {
+    CopyToScreen();
+  } else {
+    XMapRaised(display, handle_);  // the expose that follows copies the text
+    mapped_ = true;
+  }
+  XFlush(display);
+}
+
+void HintWindow::Hide() {
+  if (!mapped_) return;
+  XUnmapWindow(connection_.Native(), handle_);
+  XFlush(connection_.Native());
+  mapped_ = false;
+}
+
+void HintWindow::Paint(const std::string& utf8) {
+  TextEngine& text = CurrentTextEngine();
+  const TSize extent = text.Measure(font_, utf8);
+  size_ = {extent.cx + 2 * kPaddingX, extent.cy + 2 * kPaddingY};
+
+  cairo_surface_destroy(buffer_);
+  buffer_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.cx, size_.cy);
+  cairo_t* cr = cairo_create(buffer_);
+  SetSourceColor(cr, clBlack);
+  cairo_paint(cr);
+  cairo_rectangle(cr, 1, 1, size_.cx - 2, size_.cy - 2);
+  SetSourceColor(cr, clInfoBk);
+  cairo_fill(cr);
+  SetSourceColor(cr, clInfoText);
+  text.Draw(cr, font_, kPaddingX, kPaddingY, utf8);
+  cairo_destroy(cr);
+}
+
+void HintWindow::CopyToScreen() {
+  if (buffer_ == nullptr) return;
+  cairo_t* cr = cairo_create(target_);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, buffer_, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(target_);
+}
+
+}  // namespace ui::x11

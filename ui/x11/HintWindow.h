@@ -1,0 +1,48 @@
+// The hint window: one line of text on pale yellow in a thin black frame, shown
+// just below the pointer without taking focus or a task-bar entry.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <string>
+
+#include "ui/Font.h"
+#include "ui/Types.h"
+#include "ui/x11/Connection.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace ui::x11 {
+
+class HintWindow {
+ public:
+  explicit HintWindow(Connection& connection);
+  ~HintWindow();
+  HintWindow(const HintWindow&) = delete;
+  HintWindow& operator=(const HintWindow&) = delete;
+
+  void Show(const std::string& utf8, TPoint pointer);
+  void Hide();
+  bool IsShowing() const { return mapped_; }
+  Window Handle() const { return handle_; }
+  void CopyExposed() { CopyToScreen(); }
+
+  // Where a hint of `size` goes for a pointer at `pointer` on a screen of
+  // `screen`: below the pointer, above it when there is no room below, and
+  // shifted left when it would leave the screen on the right.
+  static TRect Placement(TSize size, TPoint pointer, TSize screen);
+
+ private:
+  void Paint(const std::string& utf8);
+  void CopyToScreen();
+
+  Connection& connection_;
+  Window handle_ = 0;
+  TFont font_;
+  cairo_surface_t* buffer_ = nullptr;  // what the hint shows, painted once per text
+  cairo_surface_t* target_ = nullptr;
+  TSize size_{1, 1};
+  bool mapped_ = false;
+};
+
+}  // namespace ui::x11

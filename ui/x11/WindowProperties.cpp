@@ -1,0 +1,175 @@
+// Writing window-manager properties; each function owns one concern.
+#include "ui/x11/WindowProperties.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace ui::x11 {
+namespace {
+
+// Motif window-manager hints, as every window manager reads them.
+constexpr long kMwmHintsFunctions = 1L << 0;
+constexpr long kMwmHintsDecorations = 1L << 1;
+constexpr long kMwmFuncResize = 1L << 1;
+constexpr long kMwmFuncMove = 1L << 2;
+constexpr long kMwmFuncMinimize = 1L << 3;
+constexpr long kMwmFuncMaximize = 1L << 4;
+constexpr long kMwmFuncClose = 1L << 5;
+constexpr long kMwmDecorBorder = 1L << 1;
+constexpr long kMwmDecorResizeHandle = 1L << 2;
+constexpr long kMwmDecorTitle = 1L << 3;
+constexpr long kMwmDecorMinimize = 1L << 5;
+constexpr long kMwmDecorMaximize = 1L << 6;
+
+void SetUtf8Property(Connection& connection, Window window, Atom name, const std::string& utf8) {
+  XChangeProperty(connection.Native(), window, name, connection.atoms().UTF8_STRING, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.data()),
+                  int(utf8.size()));
+}
+
+}  // namespace
+
+void SetCaptionProperties(Connection& connection, Window window, const std::string& utf8) {
+  Display* display = connection.Native();
+  // Older readers get ICCCM text: Latin-1 where it suffices, compound text otherwise.
+  char* list[] = {const_cast<char*>(utf8.c_str())};
+  XTextProperty text{};
+  if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &text) >= Success) {
+    XSetWMName(display, window, &text);
+    XSetWMIconName(display, window, &text);
+    XFree(text.value);
+  }
+  SetUtf8Property(connection, window, connection.atoms().NET_WM_NAME, utf8);
+  SetUtf8Property(connection, window, connection.atoms().NET_WM_ICON_NAME, utf8);
+}
+
+void SetSizeHints(Connection& connection, Window window, TSize client, bool resizable, bool placed) {
+  XSizeHints* hints = XAllocSizeHints();
+  hints->flags = PBaseSize | PWinGravity;
+  hints->base_width = client.cx;
+  hints->base_height = client.cy;
+  hints->win_gravity = NorthWestGravity;
+  if (!resizable) {
+    hints->flags |= PMinSize | PMaxSize;
+    hints->min_width = hints->max_width = client.cx;
+    hints->min_height = hints->max_height = client.cy;
+  }
+  if (placed) hints->flags |= USPosition | PPosition;
+  XSetWMNormalHints(connection.Native(), window, hints);
+  XFree(hints);
+}
+
+void SetFrameFunctions(Connection& connection, Window window, const WindowSpec& spec) {
+  long functions = kMwmFuncMove | kMwmFuncClose;
+  long decorations = kMwmDecorBorder | kMwmDecorTitle;
+  if (spec.resizable) {
+    functions |= kMwmFuncResize;
+    decorations |= kMwmDecorResizeHandle;
+  }
+  if (spec.minimizeBox) {
+    functions |= kMwmFuncMinimize;
+    decorations |= kMwmDecorMinimize;
+  }
+  if (spec.maximizeBox) {
+    functions |= kMwmFuncMaximize;
+    decorations |= kMwmDecorMaximize;
+  }
+  std::array<long, 5> hints{kMwmHintsFunctions | kMwmHintsDecorations, functions, decorations, 0, 0};
+  XChangeProperty(connection.Native(), window, connection.atoms().MOTIF_WM_HINTS,
+                  connection.atoms().MOTIF_WM_HINTS, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(hints.data()), int(hints.size()));
+}
+
+void SetWindowType(Connection& connection, Window window, Atom type) {
+  long value = long(type);
+  XChangeProperty(connection.Native(), window, connection.atoms().NET_WM_WINDOW_TYPE, XA_ATOM, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
+}
+
+std::vector<long> IconPropertyData(const std::vector<TIcon::Image>& images) {
+  // One image per size: the one with the most colours.
+  std::map<std::pair<int, int>, const TIcon::Image*> deepest;
+  for (const TIcon::Image& image : images) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.argb.size() != std::size_t(image.width) * std::size_t(image.height))
+      continue;
+    const TIcon::Image*& kept = deepest[{image.width, image.height}];
+    if (kept == nullptr || image.bitsPerPixel > kept->bitsPerPixel) kept = &image;
+  }
+  std::vector<long> data;
+  for (const auto& [size, image] : deepest) {
+    data.push_back(image->width);
+    data.push_back(image->height);
+    // Format-32 properties travel as longs on the client side, whatever their width.
+    for (std::uint32_t pixel : image->argb) data.push_back(long(pixel));
+  }
+  return data;
+}
+
+void SetIconProperty(Connection& connection, Window window, const TIcon* icon) {
+  Atom property = connection.atoms().NET_WM_ICON;
+  std::vector<long> data = icon ? IconPropertyData(icon->Images()) : std::vector<long>{};
+  if (data.empty()) {
+    XDeleteProperty(connection.Native(), window, property);
+    return;
+  }
+  XChangeProperty(connection.Native(), window, property, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(data.data()), int(data.size()));
+}
+
+TRect ReadFrameExtents(Connection& connection, Window window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  TRect extents;
+  if (XGetWindowProperty(connection.Native(), window, connection.atoms().NET_FRAME_EXTENTS, 0, 4,
+                         False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32 && count == 4) {
+    const auto* values = reinterpret_cast<const long*>(data);  // left, right, top, bottom
+    extents = {int(values[0]), int(values[2]), int(values[1]), int(values[3])};
+  }
+  if (data != nullptr) XFree(data);
+  return extents;
+}
+
+void SetClientIdentity(Connection& connection, Window window) {
+  Display* display = connection.Native();
+  const Atoms& atoms = connection.atoms();
+
+  std::string name = connection.ResourceName();
+  std::string cls = connection.ResourceClass();
+  XClassHint classHint{name.data(), cls.data()};
+  XSetClassHint(display, window, &classHint);
+
+  std::array<char, HOST_NAME_MAX + 1> host{};
+  if (gethostname(host.data(), host.size() - 1) == 0) {
+    char* hostName = host.data();
+    XTextProperty text{};
+    if (XStringListToTextProperty(&hostName, 1, &text) != 0) {
+      XSetWMClientMachine(display, window, &text);
+      XFree(text.value);
+    }
+  }
+
+  long pid = long(getpid());
+  XChangeProperty(display, window, atoms.NET_WM_PID, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&pid), 1);
+
+  XWMHints wmHints{};
+  wmHints.flags = InputHint | StateHint;
+  wmHints.input = True;
+  wmHints.initial_state = NormalState;
+  XSetWMHints(display, window, &wmHints);
+
+  std::array<Atom, 2> protocols{atoms.WM_DELETE_WINDOW, atoms.NET_WM_PING};
+  XSetWMProtocols(display, window, protocols.data(), int(protocols.size()));
+}
+
+}  // namespace ui::x11

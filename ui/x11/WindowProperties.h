@@ -1,0 +1,42 @@
+// The ICCCM and EWMH properties through which the window manager learns how a
+// window wants to be framed, named, sized and identified.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/Backend.h"
+#include "ui/Graphics.h"
+#include "ui/x11/Connection.h"
+
+namespace ui::x11 {
+
+// WM_NAME and WM_ICON_NAME (ICCCM text) and _NET_WM_NAME, _NET_WM_ICON_NAME (UTF-8).
+void SetCaptionProperties(Connection& connection, Window window, const std::string& utf8);
+
+// WM_NORMAL_HINTS: a fixed client size unless `resizable`; `placed` tells the
+// window manager to keep the position we gave (north-west gravity).
+void SetSizeHints(Connection& connection, Window window, TSize client, bool resizable, bool placed);
+
+// _MOTIF_WM_HINTS: move and close always; resize, minimise and maximise as the
+// spec allows. The frame gets no window-menu icon, like a dialog frame.
+void SetFrameFunctions(Connection& connection, Window window, const WindowSpec& spec);
+
+void SetWindowType(Connection& connection, Window window, Atom type);
+
+// _NET_WM_ICON from the deepest image of each size in `icon`; removed when null.
+void SetIconProperty(Connection& connection, Window window, const TIcon* icon);
+// The property's cardinals (width, height, ARGB pixels per image), smallest first.
+std::vector<long> IconPropertyData(const std::vector<TIcon::Image>& images);
+
+// _NET_FRAME_EXTENTS as the frame's widths in Left, Top, Right, Bottom; zeros
+// when the window manager has not set it.
+TRect ReadFrameExtents(Connection& connection, Window window);
+
+// WM_CLASS, WM_CLIENT_MACHINE, _NET_WM_PID, WM_HINTS (takes input) and
+// WM_PROTOCOLS (WM_DELETE_WINDOW, _NET_WM_PING).
+void SetClientIdentity(Connection& connection, Window window);
+
+}  // namespace ui::x11

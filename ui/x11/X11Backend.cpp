@@ -1,0 +1,202 @@
+// The X11 event loop and the translation of X events for the widget layer.
+#include "ui/x11/X11Backend.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "ui/x11/Connection.h"
+#include "ui/x11/ErrorBox.h"
+#include "ui/x11/HintWindow.h"
+#include "ui/x11/WindowRegistry.h"
+#include "ui/x11/X11Window.h"
+
+namespace ui::x11 {
+namespace {
+
+std::optional<TMouseButton> ButtonOf(unsigned button) {
+  switch (button) {
+    case Button1:
+      return TMouseButton::mbLeft;
+    case Button2:
+      return TMouseButton::mbMiddle;
+    case Button3:
+      return TMouseButton::mbRight;
+    default:
+      return std::nullopt;  // wheel and extra buttons: the widget layer has no use for them
+  }
+}
+
+bool IsProtocol(const XEvent& event, Atom protocols, Atom which) {
+  return event.type == ClientMessage && event.xclient.message_type == protocols &&
+         Atom(event.xclient.data.l[0]) == which;
+}
+
+}  // namespace
+
+X11Backend::X11Backend(std::string resourceName)
+    : connection_(std::make_unique<Connection>(std::move(resourceName))),
+      windows_(std::make_unique<WindowRegistry>()) {}
+
+X11Backend::~X11Backend() = default;
+
+Display* X11Backend::NativeDisplay() const { return connection_->Native(); }
+
+std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSpec& spec, WindowClient& client) {
+  return std::make_unique<X11Window>(*connection_, *windows_, spec, client);
+}
+
+std::optional<BackendEvent> X11Backend::WaitEvent(std::optional<TimePoint> deadline) {
+  Display* display = connection_->Native();
+  for (;;) {
+    // XPending flushes our requests and reads what the server sent, without blocking.
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (auto translated = Dispatch(event)) return translated;
+    }
+    if (!WaitForInput(deadline)) return std::nullopt;
+  }
+}
+
+std::optional<BackendEvent> X11Backend::PollEvent() {
+  Display* display = connection_->Native();
+  while (XPending(display) > 0) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (auto translated = Dispatch(event)) return translated;
+  }
+  return std::nullopt;
+}
+
+bool X11Backend::WaitForInput(std::optional<TimePoint> deadline) {
+  int timeout = -1;
+  if (deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    timeout = int(std::min<long long>(left.count(), INT_MAX));
+  }
+  pollfd fd{ConnectionNumber(connection_->Native()), POLLIN, 0};
+  const int ready = poll(&fd, 1, timeout);
+  // A signal wakes us early: the caller looks again and waits for the rest.
+  return ready > 0 || (ready < 0 && errno == EINTR);
+}
+
+std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
+  Display* display = connection_->Native();
+  const Atoms& atoms = connection_->atoms();
+
+  // What happens whatever the error box says: repaint from the buffers, pings.
+  if (event.type == Expose) {
+    if (X11Window* window = windows_->Find(event.xexpose.window)) {
+      window->CopyToScreen(Bounds(event.xexpose.x, event.xexpose.y, event.xexpose.width,
+                                  event.xexpose.height));
+      if (event.xexpose.count == 0) XFlush(display);
+      return std::nullopt;
+    }
+    if (hint_ && event.xexpose.window == hint_->Handle()) {
+      hint_->CopyExposed();
+      XFlush(display);
+      return std::nullopt;
+    }
+  }
+  if (IsProtocol(event, atoms.WM_PROTOCOLS, atoms.NET_WM_PING)) {
+    XEvent reply = event;
+    reply.xclient.window = connection_->Root();
+    XSendEvent(display, connection_->Root(), False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &reply);
+    XFlush(display);
+    return std::nullopt;
+  }
+  if (event.type == MappingNotify) {
+    XMappingEvent mapping = event.xmapping;
+    XRefreshKeyboardMapping(&mapping);
+    return std::nullopt;
+  }
+
+  if (modalBox_ != nullptr) {
+    // While the box is open the other windows take no input at all.
+    if (event.xany.window == modalBox_->Handle()) modalBox_->Handle(event);
+    return std::nullopt;
+  }
+  return Translate(event);
+}
+
+std::optional<BackendEvent> X11Backend::Translate(const XEvent& event) {
+  X11Window* window = windows_->Find(event.xany.window);
+  if (window == nullptr) return std::nullopt;
+
+  BackendEvent out;
+  out.window = window;
+  out.time = Clock::now();
+  switch (event.type) {
+    case MotionNotify:
+      out.kind = BackendEvent::Kind::PointerMove;
+      out.pos = {event.xmotion.x, event.xmotion.y};
+      out.screenPos = {event.xmotion.x_root, event.xmotion.y_root};
+      return out;
+    case EnterNotify:
+      out.kind = BackendEvent::Kind::PointerMove;
+      out.pos = {event.xcrossing.x, event.xcrossing.y};
+      out.screenPos = {event.xcrossing.x_root, event.xcrossing.y_root};
+      return out;
+    case LeaveNotify:
+      if (event.xcrossing.detail == NotifyInferior) return std::nullopt;
+      out.kind = BackendEvent::Kind::PointerLeave;
+      out.pos = {event.xcrossing.x, event.xcrossing.y};
+      out.screenPos = {event.xcrossing.x_root, event.xcrossing.y_root};
+      return out;
+    case ButtonPress:
+    case ButtonRelease: {
+      const auto button = ButtonOf(event.xbutton.button);
+      if (!button) return std::nullopt;
+      out.kind = event.type == ButtonPress ? BackendEvent::Kind::ButtonDown
+                                           : BackendEvent::Kind::ButtonUp;
+      out.button = *button;
+      out.pos = {event.xbutton.x, event.xbutton.y};
+      out.screenPos = {event.xbutton.x_root, event.xbutton.y_root};
+      return out;
+    }
+    case ClientMessage:
+      if (window->Kind() == WindowKind::Main &&
+          IsProtocol(event, connection_->atoms().WM_PROTOCOLS, connection_->atoms().WM_DELETE_WINDOW)) {
+        out.kind = BackendEvent::Kind::CloseRequest;
+        return out;
+      }
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+void X11Backend::ShowHint(const std::string& utf8, TPoint pointer) {
+  if (!hint_) hint_ = std::make_unique<HintWindow>(*connection_);
+  hint_->Show(utf8, pointer);
+}
+
+void X11Backend::HideHint() {
+  if (hint_) hint_->Hide();
+}
+
+void X11Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
+                              const std::string& message) {
+  HideHint();
+  ErrorBox box(*connection_, dynamic_cast<X11Window*>(owner), caption, message);
+  modalBox_ = &box;
+  box.Show();
+  Display* display = connection_->Native();
+  while (!box.Dismissed()) {
+    while (!box.Dismissed() && XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      Dispatch(event);
+    }
+    if (!box.Dismissed()) WaitForInput(std::nullopt);
+  }
+  modalBox_ = nullptr;
+}
+
+}  // namespace ui::x11

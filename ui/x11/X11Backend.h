@@ -1,0 +1,56 @@
+// The widget layer on the X11 desktop: native windows over Xlib, pointer input,
+// the hint window and the modal error box, and an event loop that sleeps in
+// poll() on the X connection until the next deadline.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/Backend.h"
+
+typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
+
+namespace ui::x11 {
+
+class Connection;
+class ErrorBox;
+class HintWindow;
+class WindowRegistry;
+
+class X11Backend final : public Backend {
+ public:
+  // Connects to $DISPLAY. Throws std::runtime_error naming the display when it
+  // cannot. `resourceName` is the program's name, given to WM_CLASS. A lost
+  // connection later ends the program (status 1, one line on stderr).
+  explicit X11Backend(std::string resourceName);
+  ~X11Backend() override;
+  X11Backend(const X11Backend&) = delete;
+  X11Backend& operator=(const X11Backend&) = delete;
+
+  std::unique_ptr<NativeWindow> CreateWindow(const WindowSpec& spec, WindowClient& client) override;
+  std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
+  std::optional<BackendEvent> PollEvent() override;
+  TimePoint Now() const override { return Clock::now(); }
+  void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void HideHint() override;
+  void ShowErrorBox(NativeWindow* owner, const std::string& caption,
+                    const std::string& message) override;
+
+  // The Xlib connection, for tests that need to speak to the server directly.
+  Display* NativeDisplay() const;
+
+ private:
+  // Handles one X event; returns what the widget layer should see of it.
+  std::optional<BackendEvent> Dispatch(const XEvent& event);
+  std::optional<BackendEvent> Translate(const XEvent& event);
+  // Sleeps until the connection has input or `deadline` passes; false on the deadline.
+  bool WaitForInput(std::optional<TimePoint> deadline);
+
+  std::unique_ptr<Connection> connection_;
+  std::unique_ptr<WindowRegistry> windows_;
+  std::unique_ptr<HintWindow> hint_;  // created at its first showing
+  ErrorBox* modalBox_ = nullptr;      // while ShowErrorBox runs
+};
+
+}  // namespace ui::x11

@@ -1,0 +1,53 @@
+// A form's native window: shows the form's back buffer and carries the frame
+// properties of its WindowSpec.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "ui/Backend.h"
+#include "ui/x11/Connection.h"
+#include "ui/x11/WindowRegistry.h"
+
+namespace ui::x11 {
+
+class X11Window final : public NativeWindow {
+ public:
+  X11Window(Connection& connection, WindowRegistry& registry, const WindowSpec& spec,
+            WindowClient& client);
+  ~X11Window() override;
+  X11Window(const X11Window&) = delete;
+  X11Window& operator=(const X11Window&) = delete;
+
+  void SetCaption(const std::string& utf8) override;
+  void SetClientSize(int width, int height) override;
+  void Show(ShowPlacement placement) override;
+  void Hide() override;
+  void Present(const TRect& rect) override;
+  void SetCursor(TCursor cursor) override;
+
+  Window Handle() const { return handle_; }
+  WindowKind Kind() const { return spec_.kind; }
+  // Copies `rect` of the back buffer without flushing: exposures come in batches.
+  void CopyToScreen(const TRect& rect);
+  // The client area in screen coordinates.
+  TRect ScreenBounds() const;
+
+ private:
+  void CenterOnScreen();
+  // The window manager's frame around our client area (left, top, right, bottom
+  // widths as a rectangle's fields); zeros when it cannot tell us beforehand.
+  TRect FrameExtents();
+
+  Connection& connection_;
+  WindowRegistry& registry_;
+  WindowClient& client_;
+  WindowSpec spec_;
+  Window handle_ = 0;
+  cairo_surface_t* target_ = nullptr;  // cairo's view of the window
+  bool mapped_ = false;
+  bool shownBefore_ = false;
+  bool placed_ = false;
+  TCursor cursor_ = TCursor::crDefault;
+};
+
+}  // namespace ui::x11
