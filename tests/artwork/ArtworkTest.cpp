@@ -1,0 +1,210 @@
+// The generated artwork, read back as the program's decoder and the window
+// system will read it: baseline colour JFIF pictures of the right sizes, dark
+// wherever the windows put text, and an icon with its four images.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared before it
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+const std::string kArtworkDir = LAUNCHER_ARTWORK_DIR;
+
+std::vector<std::uint8_t> ReadFile(const std::string& name) {
+  std::ifstream in(kArtworkDir + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct DecodedJpeg {
+  bool ok = false;
+  std::string error;
+  bool jfif = false;
+  bool progressive = false;
+  J_COLOR_SPACE colourSpace = JCS_UNKNOWN;
+  int components = 0;
+  int width = 0;
+  int height = 0;
+  long warnings = 0;
+  std::vector<std::uint8_t> rgb;  // decoded rows, 3 bytes a pixel
+};
+
+struct ErrorTrap {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void JumpOnError(j_common_ptr info) {
+  auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
+  trap->manager.format_message(info, trap->message);
+  std::longjmp(trap->jump, 1);
+}
+
+// Decodes with libjpeg directly; `result` is filled in before any call that
+// can jump back, so nothing with a destructor is skipped.
+void DecodeJpeg(const std::vector<std::uint8_t>& bytes, DecodedJpeg& result) {
+  jpeg_decompress_struct info{};
+  ErrorTrap trap{};
+  info.err = jpeg_std_error(&trap.manager);
+  trap.manager.error_exit = JumpOnError;
+  if (setjmp(trap.jump)) {
+    result.error = trap.message;
+    jpeg_destroy_decompress(&info);
+    return;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  result.jfif = info.saw_JFIF_marker;
+  result.progressive = info.progressive_mode;
+  result.colourSpace = info.jpeg_color_space;
+  result.components = info.num_components;
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  result.width = static_cast<int>(info.output_width);
+  result.height = static_cast<int>(info.output_height);
+  result.rgb.resize(static_cast<std::size_t>(result.width) * 3 * info.output_height);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row =
+        result.rgb.data() + static_cast<std::size_t>(info.output_scanline) * 3 * info.output_width;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  result.warnings = trap.manager.num_warnings;
+  jpeg_destroy_decompress(&info);
+  result.ok = true;
+}
+
+DecodedJpeg Decode(const std::string& name) {
+  DecodedJpeg result;
+  DecodeJpeg(ReadFile(name), result);
+  return result;
+}
+
+TEST(ArtworkTest, PicturesAreBaselineColourJfifOfTheirSizes) {
+  const struct {
+    const char* name;
+    int width;
+    int height;
+  } pictures[] = {
+      {"pictures/ENTImage.jpg", 657, 334},   {"pictures/PROImage.jpg", 657, 334},
+      {"pictures/STDImage.jpg", 657, 334},   {"pictures/STDForm.jpg", 657, 334},
+      {"pictures/PROForm.jpg", 657, 334},    {"pictures/ENTForm.jpg", 657, 334},
+      {"pictures/ZarnexForm.jpg", 480, 360},
+  };
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.name);
+    const DecodedJpeg jpeg = Decode(picture.name);
+    ASSERT_TRUE(jpeg.ok) << jpeg.error;
+    EXPECT_TRUE(jpeg.jfif);
+    EXPECT_FALSE(jpeg.progressive);
+    EXPECT_EQ(jpeg.colourSpace, JCS_YCbCr);
+    EXPECT_EQ(jpeg.components, 3);
+    EXPECT_EQ(jpeg.width, picture.width);
+    EXPECT_EQ(jpeg.height, picture.height);
+    EXPECT_EQ(jpeg.warnings, 0) << "corrupt or truncated data";
+  }
+}
+
+// White text with a black shadow, or yellow when highlighted, needs a dark
+// ground under every place any edition puts a hot spot or the label. Only
+// the enterprise picture is shown, but the holder carries all three.
+TEST(ArtworkTest, TextPlacesOfEveryEditionLieOnDarkGround) {
+  const struct {
+    const char* what;
+    int left, top, width, height;
+  } places[] = {
+      {"Orvane base", 124, 104, 91, 27},
+      {"Orvane Standard", 100, 115, 113, 27},
+      {"Orvane Pro", 116, 112, 107, 27},
+      {"Orvane enterprise", 110, 104, 107, 28},
+      {"Trovel", 94, 138, 145, 29},
+      {"Ferrox Pro", 88, 194, 165, 24},
+      {"Ferrox enterprise", 84, 176, 165, 24},
+      {"LocalFerrox", 74, 209, 215, 28},
+      {"RemDebug", 70, 244, 269, 26},
+      {"ISX Pro", 72, 275, 353, 24},
+      {"ISX enterprise", 68, 280, 353, 24},
+      {"Register", 461, 250, 117, 22},
+      {"Browse base", 510, 276, 107, 27},
+      {"Browse Standard", 518, 277, 107, 27},
+      {"Browse Pro", 504, 276, 121, 27},
+      {"Browse enterprise", 508, 276, 121, 27},
+      {"Label1", 16, 68, 76, 39},
+  };
+  // Rec. 601 luma out of 255; white text keeps a contrast above 7:1 below this.
+  constexpr int kDarkestLightness = 70;
+  for (const char* name :
+       {"pictures/ENTImage.jpg", "pictures/PROImage.jpg", "pictures/STDImage.jpg"}) {
+    const DecodedJpeg jpeg = Decode(name);
+    ASSERT_TRUE(jpeg.ok) << name << ": " << jpeg.error;
+    for (const auto& place : places) {
+      int brightest = 0;
+      for (int y = place.top; y < place.top + place.height; ++y) {
+        for (int x = place.left; x < place.left + place.width; ++x) {
+          const std::uint8_t* p =
+              &jpeg.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(jpeg.width) +
+                         static_cast<std::size_t>(x)) *
+                        3];
+          brightest = std::max(brightest, (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000);
+        }
+      }
+      EXPECT_LE(brightest, kDarkestLightness) << name << ", " << place.what;
+    }
+  }
+}
+
+std::uint32_t Little(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i)
+    value = (value << 8) | bytes.at(at + static_cast<std::size_t>(i));
+  return value;
+}
+
+// The directory must list 16 and 32 pixels in 16 and 256 colours, and each
+// entry must point at a bitmap that agrees with it and ends with its mask.
+TEST(ArtworkTest, IconHoldsBothSizesInSixteenAndTwoHundredFiftySixColours) {
+  const std::vector<std::uint8_t> icon = ReadFile("icon/Install.ico");
+  ASSERT_GE(icon.size(), 6u);
+  EXPECT_EQ(Little(icon, 0, 2), 0u);
+  EXPECT_EQ(Little(icon, 2, 2), 1u) << "not an icon";
+  const std::uint32_t count = Little(icon, 4, 2);
+  std::set<std::pair<int, int>> images;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::size_t entry = 6 + 16 * i;
+    const int size = icon.at(entry);
+    const int bits = static_cast<int>(Little(icon, entry + 6, 2));
+    const std::uint32_t length = Little(icon, entry + 8, 4);
+    const std::uint32_t offset = Little(icon, entry + 12, 4);
+    SCOPED_TRACE(std::to_string(size) + " px, " + std::to_string(bits) + " bpp");
+    images.insert({size, bits});
+    EXPECT_EQ(icon.at(entry + 1), size);
+    EXPECT_EQ(icon.at(entry + 2), bits == 4 ? 16 : 0);
+    ASSERT_LE(std::size_t{offset} + length, icon.size());
+    EXPECT_EQ(Little(icon, offset, 4), 40u);
+    EXPECT_EQ(Little(icon, offset + 4, 4), static_cast<std::uint32_t>(size));
+    EXPECT_EQ(Little(icon, offset + 8, 4), static_cast<std::uint32_t>(2 * size))
+        << "colour and mask";
+    EXPECT_EQ(Little(icon, offset + 14, 2), static_cast<std::uint32_t>(bits));
+    const std::uint32_t palette = 4u << bits;
+    const std::uint32_t colourRow = static_cast<std::uint32_t>((size * bits + 31) / 32 * 4);
+    const std::uint32_t maskRow = static_cast<std::uint32_t>((size + 31) / 32 * 4);
+    EXPECT_EQ(length, 40 + palette + static_cast<std::uint32_t>(size) * (colourRow + maskRow));
+  }
+  const std::set<std::pair<int, int>> expected = {{16, 4}, {32, 4}, {16, 8}, {32, 8}};
+  EXPECT_EQ(images, expected);
+  EXPECT_EQ(count, 4u);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// make-artwork: draws the launcher's background pictures and its icon into a
+// folder, at build time, so that anyone can rebuild them from source.
+//   make-artwork OUT-DIR [--preview PREVIEW.png]
+// The preview shows the enterprise picture with the window's captions over it.
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Backdrop.h"
+#include "CairoHandles.h"
+#include "IconArt.h"
+#include "IconFile.h"
+#include "JpegWriter.h"
+#include "OutputFile.h"
+#include "Preview.h"
+
+namespace {
+
+using artwork::ActionPanel;
+using artwork::FromHex;
+using artwork::Rgb;
+
+// One accent per edition; everything else is shared.
+constexpr Rgb kEnterpriseAccent = FromHex(0x3CC8E6);
+constexpr Rgb kProfessionalAccent = FromHex(0x9C86FF);
+constexpr Rgb kStandardAccent = FromHex(0x48D6A0);
+constexpr Rgb kZarnexAccent = FromHex(0xF0A848);
+
+struct Picture {
+  const char* name;
+  int width;
+  int height;
+  Rgb accent;
+  ActionPanel actionPanel;
+};
+
+// The picture holder's three pictures, then each edition window's own.
+constexpr Picture kPictures[] = {
+    {"pictures/ENTImage.jpg", 657, 334, kEnterpriseAccent, ActionPanel::Shown},
+    {"pictures/PROImage.jpg", 657, 334, kProfessionalAccent, ActionPanel::Shown},
+    {"pictures/STDImage.jpg", 657, 334, kStandardAccent, ActionPanel::Shown},
+    {"pictures/STDForm.jpg", 657, 334, kStandardAccent, ActionPanel::Shown},
+    {"pictures/PROForm.jpg", 657, 334, kProfessionalAccent, ActionPanel::Shown},
+    {"pictures/ENTForm.jpg", 657, 334, kEnterpriseAccent, ActionPanel::Shown},
+    {"pictures/ZarnexForm.jpg", 480, 360, kZarnexAccent, ActionPanel::Omitted},
+};
+
+artwork::SurfaceHandle PaintPicture(const Picture& picture) {
+  artwork::SurfaceHandle surface = artwork::MakeImageSurface(picture.width, picture.height);
+  artwork::ContextHandle context(cairo_create(surface.get()));
+  artwork::Backdrop(picture.width, picture.height, picture.accent, picture.actionPanel)
+      .Paint(context.get());
+  return surface;
+}
+
+// Sixteen and 256 colours, each at both sizes.
+std::vector<std::uint8_t> MakeIcon() {
+  artwork::IconFile icon;
+  for (int bitsPerPixel : {4, 8}) {
+    for (int size : {16, 32}) icon.AddImage(artwork::PaintIcon(size).get(), bitsPerPixel);
+  }
+  return icon.Bytes();
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: make-artwork OUT-DIR [--preview PREVIEW.png]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--preview")) return Usage();
+  const std::filesystem::path outDir = argv[1];
+  try {
+    for (const Picture& picture : kPictures) {
+      artwork::WriteOutputFile(outDir / picture.name,
+                               artwork::EncodeJpeg(PaintPicture(picture).get()));
+    }
+    artwork::WriteOutputFile(outDir / "icon/Install.ico", MakeIcon());
+    if (argc == 4) {
+      artwork::WritePreview(PaintPicture(kPictures[0]).get(), argv[3]);
+      artwork::ReleaseFontCaches();
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "make-artwork: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
