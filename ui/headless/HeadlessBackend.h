@@ -117,6 +117,7 @@ class HeadlessBackend final : public Backend {
  private:
   friend class HeadlessWindow;
   void Enqueue(BackendEvent::Kind kind, TMouseButton button = TMouseButton::mbLeft);
+  void Push(BackendEvent event);
   void Forget(HeadlessWindow* window);
 
   TimePoint now_;
@@ -127,6 +128,7 @@ class HeadlessBackend final : public Backend {
   int hintShows_ = 0;
   std::vector<ErrorBoxRecord> errorBoxes_;
   bool boxOpen_ = false;
+  std::size_t enqueuedWhileBoxOpen_ = 0;
   std::vector<HeadlessWindow*> windows_;
 };
 

@@ -1,0 +1,118 @@
+// TControl: properties, invalidation and the notifications every control shares.
+#include "ui/Control.h"
+
+#include "ui/Application.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {
+  style_ = {TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
+            TControlStyleFlag::csDoubleClicks};
+  font_.OnChange = [this] {
+    if (!followingParentFont_) parentFont_ = false;
+    FontChanged();
+  };
+}
+
+TControl::~TControl() {
+  if (Application) Application->ControlDestroying(this);
+  if (parent_) parent_->RemoveControl(this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  const bool resized = width != width_ || height != height_;
+  Invalidate();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Invalidate();
+  if (resized) Resized();
+}
+
+void TControl::SetParent(TForm* parent) {
+  if (parent == parent_) return;
+  if (parent_) {
+    Invalidate();
+    parent_->RemoveControl(this);
+  }
+  parent_ = parent;
+  if (!parent_) return;
+  parent_->InsertControl(this);
+  if (parentFont_) SetFontFromParent();
+  Invalidate();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  // Invalidate while visible, so hiding repaints what lay beneath.
+  if (visible_) Invalidate();
+  visible_ = visible;
+  Invalidate();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Invalidate();
+}
+
+void TControl::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  TextChanged();
+}
+
+void TControl::SetParentFont(bool parentFont) {
+  if (parentFont == parentFont_) return;
+  parentFont_ = parentFont;
+  if (parentFont_ && parent_) SetFontFromParent();
+}
+
+void TControl::ParentFontChanged() {
+  if (parentFont_) SetFontFromParent();
+}
+
+void TControl::SetFontFromParent() {
+  if (font_.SameLook(parent_->Font())) return;
+  followingParentFont_ = true;
+  font_.Assign(parent_->Font());
+  followingParentFont_ = false;
+}
+
+bool TControl::ShowHint() const {
+  if (parentShowHint_ && parent_) return parent_->ShowHint();
+  return showHint_;
+}
+
+void TControl::SetShowHint(bool showHint) {
+  showHint_ = showHint;
+  parentShowHint_ = false;
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  parentColor_ = false;
+}
+
+void TControl::Invalidate() {
+  if (visible_ && parent_) parent_->InvalidateRect(BoundsRect());
+}
+
+void TControl::MouseEnter() {
+  if (parent_) parent_->ControlMouseEnter(this);
+}
+
+void TControl::MouseLeave() {
+  if (parent_) parent_->ControlMouseLeave(this);
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::PaintClipped(const TRect&) {}
+
+}  // namespace ui

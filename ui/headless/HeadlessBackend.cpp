@@ -1,0 +1,141 @@
+// HeadlessBackend: scripted input, a manual clock and records instead of a display.
+#include "ui/headless/HeadlessBackend.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/Form.h"
+
+namespace ui {
+
+HeadlessWindow::~HeadlessWindow() { backend_.Forget(this); }
+
+void HeadlessWindow::SetClientSize(int width, int height) {
+  spec_.clientWidth = width;
+  spec_.clientHeight = height;
+}
+
+void HeadlessWindow::Show(ShowPlacement placement) {
+  shown_ = true;
+  ++showCount_;
+  placement_ = placement;
+  if (placement == ShowPlacement::ScreenCenter)
+    origin_ = {std::max(0, (HeadlessBackend::kScreenSize.cx - spec_.clientWidth) / 2),
+               std::max(0, (HeadlessBackend::kScreenSize.cy - spec_.clientHeight) / 2)};
+}
+
+HeadlessBackend::HeadlessBackend() = default;
+
+HeadlessBackend::~HeadlessBackend() {
+  // Windows that outlive the back-end must not call back into it.
+  if (!windows_.empty()) std::terminate();
+}
+
+std::unique_ptr<NativeWindow> HeadlessBackend::CreateWindow(const WindowSpec& spec, WindowClient& client) {
+  auto window = std::make_unique<HeadlessWindow>(*this, spec, client);
+  windows_.push_back(window.get());
+  return window;
+}
+
+std::optional<BackendEvent> HeadlessBackend::PollEvent() {
+  if (queue_.empty()) return std::nullopt;
+  BackendEvent event = queue_.front();
+  queue_.pop_front();
+  return event;
+}
+
+std::optional<BackendEvent> HeadlessBackend::WaitEvent(std::optional<TimePoint> deadline) {
+  if (!queue_.empty()) return PollEvent();
+  if (!deadline)
+    throw std::logic_error("HeadlessBackend: waiting for an event that the script never sends");
+  now_ = std::max(now_, *deadline);
+  return std::nullopt;
+}
+
+void HeadlessBackend::ShowHint(const std::string& utf8, TPoint pointer) {
+  hint_ = {utf8, pointer, true};
+  ++hintShows_;
+}
+
+void HeadlessBackend::HideHint() { hint_.visible = false; }
+
+void HeadlessBackend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
+                                   const std::string& message) {
+  errorBoxes_.push_back({owner, caption, message});
+  boxOpen_ = true;
+  enqueuedWhileBoxOpen_ = 0;
+  struct Close {
+    HeadlessBackend& backend;
+    ~Close() {
+      // Whatever was scripted while the box was up and not yet taken is
+      // dropped: those events are the newest, so they sit at the back.
+      std::size_t drop = std::min(backend.enqueuedWhileBoxOpen_, backend.queue_.size());
+      backend.queue_.erase(backend.queue_.end() - std::ptrdiff_t(drop), backend.queue_.end());
+      backend.boxOpen_ = false;
+    }
+  } close{*this};
+  if (WhileErrorBoxOpen) WhileErrorBoxOpen(ErrorBoxRecord(errorBoxes_.back()));
+}
+
+HeadlessWindow* HeadlessBackend::WindowOf(const TForm& form) {
+  return static_cast<HeadlessWindow*>(form.Handle());
+}
+
+void HeadlessBackend::MovePointer(const TForm& form, int x, int y) {
+  if (!form.Handle()) throw std::logic_error("HeadlessBackend::MovePointer: the form has no window");
+  pointerWindow_ = form.Handle();
+  pointer_ = {x, y};
+  Enqueue(BackendEvent::Kind::PointerMove);
+}
+
+void HeadlessBackend::LeavePointer() {
+  if (!pointerWindow_) return;
+  Enqueue(BackendEvent::Kind::PointerLeave);
+  pointerWindow_ = nullptr;
+}
+
+void HeadlessBackend::Press(TMouseButton button) { Enqueue(BackendEvent::Kind::ButtonDown, button); }
+
+void HeadlessBackend::Release(TMouseButton button) { Enqueue(BackendEvent::Kind::ButtonUp, button); }
+
+void HeadlessBackend::RequestClose(const TForm& form) {
+  if (!form.Handle()) throw std::logic_error("HeadlessBackend::RequestClose: the form has no window");
+  BackendEvent event;
+  event.kind = BackendEvent::Kind::CloseRequest;
+  event.window = form.Handle();
+  Push(event);
+}
+
+void HeadlessBackend::Enqueue(BackendEvent::Kind kind, TMouseButton button) {
+  if (!pointerWindow_) throw std::logic_error("HeadlessBackend: the pointer is over no window");
+  const TPoint origin = static_cast<HeadlessWindow*>(pointerWindow_)->ScreenOrigin();
+  BackendEvent event;
+  event.kind = kind;
+  event.window = pointerWindow_;
+  event.pos = pointer_;
+  event.screenPos = {origin.X + pointer_.X, origin.Y + pointer_.Y};
+  event.button = button;
+  Push(event);
+}
+
+void HeadlessBackend::Push(BackendEvent event) {
+  event.time = now_;
+  queue_.push_back(event);
+  if (boxOpen_) ++enqueuedWhileBoxOpen_;
+}
+
+void HeadlessBackend::Forget(HeadlessWindow* window) {
+  std::erase(windows_, window);
+  std::erase_if(queue_, [window](const BackendEvent& e) { return e.window == window; });
+  if (pointerWindow_ == window) pointerWindow_ = nullptr;
+}
+
+bool HeadlessBackend::SavePng(TForm& form, const std::string& path) {
+  cairo_surface_t* surface = form.BackBuffer();
+  cairo_surface_flush(surface);
+  return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace ui
