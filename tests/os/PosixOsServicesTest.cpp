@@ -1,0 +1,134 @@
+// The Linux services against the real system: the own path, the mount table,
+// commands found on the search path and documents opened by type.
+#include "os/PosixOsServices.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/os/StubSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PosixOsServices, OwnPathIsTheRunningFileAndADeletedOneIsAnError) {
+  stubs::TemporaryFolder folder;
+  const fs::path probe = folder.Path() / "Install";
+  fs::copy_file(LAUNCHER_OWN_PATH_PROBE, probe);
+
+  const std::string output = stubs::OutputOf({probe.string()});
+  EXPECT_NE(output.find("path " + probe.string() + "\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("\nmount /"), std::string::npos) << output;
+
+  const std::string deleted = stubs::OutputOf({probe.string(), "--delete-self"});
+  EXPECT_EQ(deleted,
+            "error Le programme du lanceur a été supprimé ou remplacé : " + probe.string() + " (deleted)\n");
+}
+
+TEST(PosixOsServices, MountPointComesFromTheRealMountTable) {
+  os::PosixOsServices services;
+  EXPECT_EQ(services.MountPointOf("/proc/self/status"), "/proc");
+  EXPECT_EQ(services.MountPointOf("/"), "/");
+}
+
+TEST(PosixOsServices, ChangingFolderReportsTheSystemErrorAndKeepsTheCurrentOne) {
+  stubs::TemporaryFolder folder;
+  const fs::path previous = fs::current_path();
+  os::PosixOsServices services;
+  EXPECT_EQ(services.SetCurrentDirectory((folder.Path() / "missing").string()), ENOENT);
+  EXPECT_EQ(fs::current_path(), previous);
+  EXPECT_EQ(services.SetCurrentDirectory(folder.Path().string()), 0);
+  EXPECT_EQ(fs::current_path(), folder.Path());
+  fs::current_path(previous);
+}
+
+class CommandTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    stubs::RecordStubsInto(records_.Path());
+    stubs::InstallStub(tree_.Path() / "bin/xdg-open");
+    std::ofstream(tree_.Path() / "Register.HTM") << "<html></html>\n";
+    std::ofstream(tree_.Path() / "Setup.exe") << "not a program\n";
+    fs::permissions(tree_.Path() / "Setup.exe", fs::perms::owner_all);
+  }
+  void TearDown() override { unsetenv("LAUNCHER_STUB_RECORDS"); }
+
+  // An XDG tree in which a browser is installed for HTML, or none is.
+  void InstallBrowser() {
+    const fs::path desktop = tree_.Path() / "data/applications/browser.desktop";
+    fs::create_directories(desktop.parent_path());
+    std::ofstream(desktop) << "[Desktop Entry]\nType=Application\nMimeType=text/html;\n";
+  }
+
+  stubs::TemporaryFolder tree_;
+  stubs::TemporaryFolder records_;
+  const std::string bin_ = (tree_.Path() / "bin").string();
+  const stubs::ScopedVariable configHome_{"XDG_CONFIG_HOME", (tree_.Path() / "config").c_str()};
+  const stubs::ScopedVariable configDirs_{"XDG_CONFIG_DIRS", (tree_.Path() / "config").c_str()};
+  const stubs::ScopedVariable dataHome_{"XDG_DATA_HOME", (tree_.Path() / "data").c_str()};
+  const stubs::ScopedVariable dataDirs_{"XDG_DATA_DIRS", (tree_.Path() / "data").c_str()};
+};
+
+TEST_F(CommandTest, ACommandIsRunOnlyFromAnAbsoluteFolderOfTheSearchPath) {
+  os::PosixOsServices services;
+  const fs::path previous = fs::current_path();
+  fs::current_path(tree_.Path());
+  {
+    // The program is in the current directory and under a relative entry only.
+    const stubs::ScopedVariable path("PATH", ":.:bin");
+    EXPECT_EQ(services.RunCommand({"xdg-open", "/media/cd"}, os::ShowMode::Maximized), os::kFileNotFound);
+  }
+  {
+    const stubs::ScopedVariable path("PATH", (bin_ + ":/usr/bin").c_str());
+    EXPECT_EQ(services.RunCommand({"xdg-open", "/media/cd"}, os::ShowMode::Maximized), os::kStarted);
+    // Found by its path, but not a program: neither "not found" nor started.
+    EXPECT_EQ(services.RunCommand({"./Setup.exe"}, os::ShowMode::Maximized), os::kBadFormat);
+    EXPECT_EQ(services.RunCommand({}, os::ShowMode::Maximized), os::kFileNotFound);
+  }
+  fs::current_path(previous);
+  const auto records = stubs::WaitForRecords(records_.Path(), 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", "/media/cd"}));
+}
+
+TEST_F(CommandTest, ADocumentIsOpenedOnlyWhenItExistsAndItsTypeHasAProgram) {
+  os::PosixOsServices services;
+  const stubs::ScopedVariable path("PATH", bin_.c_str());
+  const std::string document = (tree_.Path() / "Register.HTM").string();
+
+  EXPECT_EQ(services.OpenDocument(0, document, os::ShowMode::Maximized), os::kNoAssociation);
+  InstallBrowser();
+  EXPECT_EQ(services.OpenDocument(0, (tree_.Path() / "Absent.HTM").string(), os::ShowMode::Maximized),
+            os::kFileNotFound);
+  EXPECT_EQ(services.OpenDocument(0, document, os::ShowMode::Maximized), os::kStarted);
+  {
+    const stubs::ScopedVariable noOpener("PATH", "/nonexistent");
+    EXPECT_EQ(services.OpenDocument(0, document, os::ShowMode::Maximized), os::kFileNotFound);
+  }
+
+  const auto records = stubs::WaitForRecords(records_.Path(), 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", document}));
+}
+
+TEST_F(CommandTest, AProcessStartsWithItsPathAsItsOnlyArgumentUnlessGivenACommandLine) {
+  os::PosixOsServices services;
+  const std::string program = (tree_.Path() / "bin/xdg-open").string();
+  const os::StartSettings settings{os::ShowMode::Normal, os::StartupFeedback::On};
+  EXPECT_EQ(services.StartProcess(program, std::nullopt, settings), 0);
+  EXPECT_EQ(services.StartProcess(program, std::vector<std::string>{"setup", "/S"}, settings), 0);
+  EXPECT_EQ(services.StartProcess((tree_.Path() / "absent").string(), std::nullopt, settings), ENOENT);
+
+  auto records = stubs::WaitForRecords(records_.Path(), 2);
+  ASSERT_EQ(records.size(), 2u);
+  std::sort(records.begin(), records.end(),
+            [](const auto& a, const auto& b) { return a.arguments.size() < b.arguments.size(); });
+  EXPECT_EQ(records[0].arguments, std::vector<std::string>{program});
+  EXPECT_EQ(records[1].arguments, (std::vector<std::string>{"setup", "/S"}));
+}
+
+}  // namespace
