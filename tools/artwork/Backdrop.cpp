@@ -42,6 +42,11 @@ constexpr double kActionsBottom = 312;
 // Angle on the panel's circle of the point at height y on its left side.
 double CurveAngleAt(double y) { return kPi + std::asin((kCurveCentreY - y) / kCurveRadius); }
 
+double CurveXAt(double y) { return kCurveCentreX + kCurveRadius * std::cos(CurveAngleAt(y)); }
+
+// How far the rounding of the curved side's two corners reaches.
+constexpr double kCurveFillet = 7;
+
 void RoundedRectangle(cairo_t* cr, double left, double top, double right, double bottom,
                       double corner) {
   cairo_new_sub_path(cr);
@@ -71,6 +76,7 @@ void Backdrop::Paint(cairo_t* cr) const {
   PaintField(cr);
   PaintGlows(cr);
   PaintOrbits(cr);
+  PaintRibbon(cr);
   PaintProductPanel(cr);
   if (actionPanel_ == ActionPanel::Shown) PaintActionPanel(cr);
   PaintLabelMark(cr);
@@ -130,12 +136,46 @@ void Backdrop::PaintOrbits(cairo_t* cr) const {
   cairo_restore(cr);
 }
 
-void Backdrop::PaintProductPanel(cairo_t* cr) const {
-  const double bottomAngle = CurveAngleAt(kProductsBottom);
-  const double topAngle = CurveAngleAt(kProductsTop);
+// A faint ribbon of light sweeps in from the left above the label, fading out
+// before the middle so that it never meets any text.
+void Backdrop::PaintRibbon(cairo_t* cr) const {
   cairo_save(cr);
   cairo_new_path(cr);
+  cairo_move_to(cr, 0, 34);
+  cairo_curve_to(cr, 110, 8, 230, 40, 380, 6);
+  cairo_line_to(cr, 380, 0);
+  cairo_curve_to(cr, 230, 22, 120, -6, 0, 14);
+  cairo_close_path(cr);
+  PatternHandle light(cairo_pattern_create_linear(0, 0, 380, 0));
+  AddStop(light.get(), 0, accent_, 0.22);
+  AddStop(light.get(), 1, accent_, 0);
+  cairo_set_source(cr, light.get());
+  cairo_fill(cr);
+
+  // A thread of light along its lower edge, like the orbits'.
+  cairo_move_to(cr, 0, 34);
+  cairo_curve_to(cr, 110, 8, 230, 40, 380, 6);
+  PatternHandle thread(cairo_pattern_create_linear(0, 0, 380, 0));
+  AddStop(thread.get(), 0, accent_, 0.5);
+  AddStop(thread.get(), 1, accent_, 0);
+  cairo_set_source(cr, thread.get());
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void Backdrop::PaintProductPanel(cairo_t* cr) const {
+  const double bottomAngle = CurveAngleAt(kProductsBottom - kCurveFillet);
+  const double topAngle = CurveAngleAt(kProductsTop + kCurveFillet);
+  const double bottomX = CurveXAt(kProductsBottom);
+  const double topX = CurveXAt(kProductsTop);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, bottomX + kCurveFillet, kProductsBottom);
+  cairo_curve_to(cr, bottomX, kProductsBottom, bottomX, kProductsBottom,
+                 CurveXAt(kProductsBottom - kCurveFillet), kProductsBottom - kCurveFillet);
   cairo_arc(cr, kCurveCentreX, kCurveCentreY, kCurveRadius, bottomAngle, topAngle);
+  cairo_curve_to(cr, topX, kProductsTop, topX, kProductsTop, topX + kCurveFillet, kProductsTop);
   cairo_arc(cr, kProductsRight - kPanelCorner, kProductsTop + kPanelCorner, kPanelCorner, -kPi / 2,
             0);
   cairo_arc(cr, kProductsRight - kPanelCorner, kProductsBottom - kPanelCorner, kPanelCorner, 0,

@@ -24,6 +24,7 @@ class Backdrop {
   void PaintField(cairo_t* cr) const;
   void PaintGlows(cairo_t* cr) const;
   void PaintOrbits(cairo_t* cr) const;
+  void PaintRibbon(cairo_t* cr) const;
   void PaintProductPanel(cairo_t* cr) const;
   void PaintActionPanel(cairo_t* cr) const;
   void PaintLabelMark(cairo_t* cr) const;
