@@ -1,0 +1,27 @@
+// Runs one launch action with the real services, so that the launcher's own
+// path is this program's file; prints its current directory afterwards, or
+// the error that the action raised.
+#include <unistd.h>
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "launcher/LaunchActions.h"
+#include "os/PosixOsServices.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  const std::string action = argv[1];
+  os::PosixOsServices services;
+  try {
+    if (action == "install") launcher::OrvaneInstallClick(services);
+    if (action == "browse") launcher::BrowseCDClick(services);
+    if (action == "register") launcher::OnlineRegClick(services, 0);
+    char cwd[4096];
+    std::cout << "cwd " << (getcwd(cwd, sizeof cwd) ? cwd : "?") << "\n";
+  } catch (const std::exception& error) {
+    std::cout << "error " << error.what() << "\n";
+  }
+  return 0;
+}

@@ -1,0 +1,216 @@
+// The launch actions starting real programs from a temporary disc tree, with
+// stub installers, a stub desktop opener and stub file managers that record
+// what they were given.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "launcher/LaunchActions.h"
+#include "os/InOutError.h"
+#include "os/PosixOsServices.h"
+#include "tests/os/StubSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real services, except that the launcher's file is the disc's and the
+// disc's folder stands in for its mount point, which a test cannot mount.
+class DiscServices : public os::PosixOsServices {
+ public:
+  explicit DiscServices(fs::path disc) : disc_(std::move(disc)) {}
+  std::string OwnPath() override { return (disc_ / "Install").string(); }
+  std::string MountPointOf(const std::string&) override { return disc_.string(); }
+
+ private:
+  fs::path disc_;
+};
+
+class LaunchFromDiscTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    previousFolder_ = fs::current_path();
+    stubs::RecordStubsInto(records_.Path());
+    MakeDisc("ORVANE");
+    // An XDG tree with a text editor and no browser.
+    const fs::path editor = root_.Path() / "data/applications/editor.desktop";
+    fs::create_directories(editor.parent_path());
+    std::ofstream(editor) << "[Desktop Entry]\nType=Application\nMimeType=text/plain;\n";
+  }
+  void TearDown() override {
+    fs::current_path(previousFolder_);
+    unsetenv("LAUNCHER_STUB_RECORDS");
+  }
+
+  void MakeDisc(const std::string& label) {
+    disc_ = root_.Path() / label;
+    for (const char* installer : {"INSTALL/Setup.exe", "Trovel/trovel.exe", "Ferrox5/Ferrox/Setup.exe",
+                                  "RDebug/Setup.exe", "ISXPRESS/Setupex.exe"}) {
+      stubs::InstallStub(disc_ / installer);
+    }
+    std::ofstream(disc_ / "Register.HTM") << "<html></html>\n";
+    std::ofstream(disc_ / "Register.TXT") << "Register\n";
+  }
+
+  void InstallBrowser() {
+    std::ofstream(root_.Path() / "data/applications/browser.desktop")
+        << "[Desktop Entry]\nType=Application\nMimeType=text/html;\n";
+  }
+
+  void ClearRecords() {
+    for (const fs::directory_entry& old : fs::directory_iterator(records_.Path())) fs::remove(old);
+  }
+  std::vector<stubs::StubRecord> Records(std::size_t count) {
+    return stubs::WaitForRecords(records_.Path(), count);
+  }
+  // Waits a little for records that must not come.
+  std::vector<stubs::StubRecord> NoRecords() {
+    return stubs::WaitForRecords(records_.Path(), 1, std::chrono::milliseconds(300));
+  }
+
+  stubs::TemporaryFolder root_;
+  stubs::TemporaryFolder records_;
+  fs::path disc_;
+  fs::path previousFolder_;
+  const std::string bin_ = (root_.Path() / "bin").string();
+  const stubs::ScopedVariable path_{"PATH", bin_.c_str()};
+  const stubs::ScopedVariable configHome_{"XDG_CONFIG_HOME", (root_.Path() / "config").c_str()};
+  const stubs::ScopedVariable configDirs_{"XDG_CONFIG_DIRS", (root_.Path() / "config").c_str()};
+  const stubs::ScopedVariable dataHome_{"XDG_DATA_HOME", (root_.Path() / "data").c_str()};
+  const stubs::ScopedVariable dataDirs_{"XDG_DATA_DIRS", (root_.Path() / "data").c_str()};
+};
+
+TEST_F(LaunchFromDiscTest, EachInstallerStartsInItsFolderWhichStaysCurrent) {
+  struct Case {
+    void (*click)(os::OsServices&);
+    const char* folder;
+    const char* program;
+  };
+  const Case cases[] = {
+      {launcher::OrvaneInstallClick, "INSTALL", "Setup.exe"},
+      {launcher::TrovelInstallClick, "Trovel", "trovel.exe"},
+      {launcher::NTFerroxClick, "Ferrox5/Ferrox", "Setup.exe"},
+      {launcher::LocalFerroxClick, "Ferrox5/Ferrox", "Setup.exe"},
+      {launcher::RDBugInstallClick, "RDebug", "Setup.exe"},
+      {launcher::ISXInstallClick, "ISXPRESS", "Setupex.exe"},
+  };
+  DiscServices services(disc_);
+  for (const Case& c : cases) {
+    ClearRecords();
+    c.click(services);
+    EXPECT_EQ(fs::current_path(), disc_ / c.folder);
+    const auto records = Records(1);
+    ASSERT_EQ(records.size(), 1u) << c.folder;
+    EXPECT_EQ(records[0].program, c.program);
+    EXPECT_EQ(records[0].arguments, std::vector<std::string>{(disc_ / c.folder / c.program).string()});
+    EXPECT_EQ(records[0].workingDirectory, (disc_ / c.folder).string());
+  }
+}
+
+TEST_F(LaunchFromDiscTest, AMissingFolderIsReportedAndTheCurrentDirectoryKept) {
+  fs::remove_all(disc_ / "RDebug");
+  fs::current_path(root_.Path());
+  DiscServices services(disc_);
+  try {
+    launcher::RDBugInstallClick(services);
+    ADD_FAILURE() << "no error";
+  } catch (const os::EInOutError& error) {
+    EXPECT_STREQ(error.what(), "Fichier introuvable");
+  }
+  EXPECT_EQ(fs::current_path(), root_.Path());
+  EXPECT_TRUE(NoRecords().empty());
+}
+
+TEST_F(LaunchFromDiscTest, AFolderWithoutItsProgramBecomesCurrentSilently) {
+  fs::remove(disc_ / "ISXPRESS/Setupex.exe");
+  DiscServices services(disc_);
+  EXPECT_NO_THROW(launcher::ISXInstallClick(services));
+  EXPECT_EQ(fs::current_path(), disc_ / "ISXPRESS");
+  EXPECT_TRUE(NoRecords().empty());
+}
+
+TEST_F(LaunchFromDiscTest, ClickingTwiceStartsTwoInstances) {
+  DiscServices services(disc_);
+  launcher::OrvaneInstallClick(services);
+  launcher::OrvaneInstallClick(services);
+  EXPECT_EQ(Records(2).size(), 2u);
+}
+
+// Labels that a shell would split, unquote, run or choke on. Each must reach
+// the opener as one argument, byte for byte, and run nothing else.
+TEST_F(LaunchFromDiscTest, TheDriveReachesTheOpenerUnchangedWhateverItsName) {
+  stubs::InstallStub(root_.Path() / "bin/xdg-open");
+  fs::current_path(root_.Path());
+  const std::string labels[] = {"ORVANE CD", "it's \"quoted\"", "a;b",  "$(touch X)",
+                                "line\nbreak", "caf\xe9",          "`touch X` & |", "-rf"};
+  for (const std::string& label : labels) {
+    ClearRecords();
+    MakeDisc(label);
+    DiscServices services(disc_);
+    launcher::BrowseCDClick(services);
+    const auto records = Records(1);
+    ASSERT_EQ(records.size(), 1u) << label;
+    EXPECT_EQ(records[0].program, "xdg-open");
+    EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", disc_.string()})) << label;
+  }
+  // Whatever ran would have run here.
+  EXPECT_FALSE(fs::exists(root_.Path() / "X"));
+}
+
+TEST_F(LaunchFromDiscTest, WithoutTheOpenerTheFirstFileManagerOnThePathBrowses) {
+  stubs::InstallStub(root_.Path() / "bin/thunar");
+  stubs::InstallStub(root_.Path() / "bin/nemo");
+  DiscServices services(disc_);
+  launcher::BrowseCDClick(services);
+  const auto records = Records(1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"thunar", disc_.string()}));
+}
+
+TEST_F(LaunchFromDiscTest, RegistrationOpensTheTextDocumentOnlyWithoutAnHtmlProgram) {
+  stubs::InstallStub(root_.Path() / "bin/xdg-open");
+  DiscServices services(disc_);
+  launcher::OnlineRegClick(services, 0);
+  auto records = Records(1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", (disc_ / "Register.TXT").string()}));
+
+  ClearRecords();
+  InstallBrowser();
+  launcher::OnlineRegClick(services, 0);
+  records = Records(1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", (disc_ / "Register.HTM").string()}));
+
+  // With a program for HTML but no HTML document, the text one is not tried.
+  ClearRecords();
+  fs::remove(disc_ / "Register.HTM");
+  launcher::OnlineRegClick(services, 0);
+  EXPECT_TRUE(NoRecords().empty());
+}
+
+// The launcher's own file in the tree: its path comes from the system.
+TEST_F(LaunchFromDiscTest, TheRealOwnPathLeadsToTheDiscFolders) {
+  fs::copy_file(LAUNCHER_ACTION_PROBE, disc_ / "Install");
+  stubs::InstallStub(root_.Path() / "bin/xdg-open");
+
+  EXPECT_EQ(stubs::OutputOf({(disc_ / "Install").string(), "install"}),
+            "cwd " + (disc_ / "INSTALL").string() + "\n");
+  auto records = Records(1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].workingDirectory, (disc_ / "INSTALL").string());
+
+  ClearRecords();
+  stubs::OutputOf({(disc_ / "Install").string(), "browse"});
+  records = Records(1);
+  ASSERT_EQ(records.size(), 1u);
+  const std::string mountPoint = os::PosixOsServices().MountPointOf((disc_ / "Install").string());
+  EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", mountPoint}));
+
+  fs::remove_all(disc_ / "INSTALL");
+  EXPECT_EQ(stubs::OutputOf({(disc_ / "Install").string(), "install"}), "error Fichier introuvable\n");
+}
+
+}  // namespace
