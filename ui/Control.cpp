@@ -17,7 +17,10 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
   if (Application) Application->ControlDestroying(this);
-  if (parent_) parent_->RemoveControl(this);
+  if (parent_) {
+    Invalidate();
+    parent_->RemoveControl(this);
+  }
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
