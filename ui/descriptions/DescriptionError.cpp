@@ -4,7 +4,7 @@
 namespace ui::descriptions {
 
 DescriptionError::DescriptionError(std::string source, int line, std::string message)
-    : std::runtime_error(source + ":" + std::to_string(line) + ": " + message),
+    : std::runtime_error(source + (line > 0 ? ":" + std::to_string(line) : "") + ": " + message),
       source_(std::move(source)),
       line_(line),
       message_(std::move(message)) {}

@@ -9,7 +9,8 @@ namespace ui::descriptions {
 
 class DescriptionError : public std::runtime_error {
  public:
-  // what() reads "windows/MainForm.window:12: unknown property 'Lefft' of TImage".
+  // what() reads "windows/MainForm.window:12: TImage has no property 'Lefft'";
+  // line 0 stands for the description as a whole and is left out.
   DescriptionError(std::string source, int line, std::string message);
 
   const std::string& Source() const { return source_; }

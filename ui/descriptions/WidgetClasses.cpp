@@ -1,0 +1,103 @@
+// The published properties of the widget layer's classes, in the order
+// descriptions list them, with the defaults the classes declare.
+#include "ui/descriptions/WidgetClasses.h"
+
+#include "ui/Control.h"
+#include "ui/Form.h"
+#include "ui/GraphicControl.h"
+#include "ui/descriptions/ControlClassRegistry.h"
+
+namespace ui::descriptions {
+namespace {
+
+NamedValues<TCursor> CursorNames() {
+  return {{"crDefault", TCursor::crDefault},
+          {"crArrow", TCursor::crArrow},
+          {"crHandPoint", TCursor::crHandPoint},
+          {"crIBeam", TCursor::crIBeam},
+          {"crHourGlass", TCursor::crHourGlass}};
+}
+
+NamedValues<TFormBorderStyle> BorderStyleNames() {
+  using enum TFormBorderStyle;
+  return {{"bsNone", bsNone},         {"bsSingle", bsSingle},         {"bsSizeable", bsSizeable},
+          {"bsDialog", bsDialog},     {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
+}
+
+NamedValues<TBorderIcon> BorderIconNames() {
+  using enum TBorderIcon;
+  return {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize}, {"biHelp", biHelp}};
+}
+
+NamedValues<TPosition> PositionNames() {
+  using enum TPosition;
+  return {{"poDesigned", poDesigned},
+          {"poDefault", poDefault},
+          {"poDefaultPosOnly", poDefaultPosOnly},
+          {"poDefaultSizeOnly", poDefaultSizeOnly},
+          {"poScreenCenter", poScreenCenter}};
+}
+
+void RegisterComponentAndControls() {
+  RegisterBaseClass<TComponent>("TComponent", "", {
+      Integer<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0),
+  });
+  RegisterBaseClass<TControl>("TControl", "TComponent", {
+      Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft),
+      Integer<TControl>("Top", &TControl::Top, &TControl::SetTop),
+      Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth),
+      Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight),
+      Enumeration<TControl, TCursor>("Cursor", &TControl::Cursor, &TControl::SetCursor, CursorNames())
+          .Default(TCursor::crDefault),
+      Text<TControl>("Hint", &TControl::Hint, &TControl::SetHint),
+      Text<TControl>("Caption", &TControl::Caption, &TControl::SetCaption),
+      Color<TControl>("Color", &TControl::Color, &TControl::SetColor).Default(clWindow),
+      Boolean<TControl>("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(true),
+      FontProperties<TControl>(),
+      Boolean<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint),
+      Boolean<TControl>("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true),
+      Boolean<TControl>("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true),
+      Boolean<TControl>("Visible", &TControl::Visible, &TControl::SetVisible),
+      Boolean<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled),
+      Event<TControl>("OnClick", &TControl::OnClick),
+  });
+  RegisterBaseClass<TGraphicControl>("TGraphicControl", "TControl", {});
+}
+
+void RegisterForm() {
+  RegisterBaseClass<TForm>("TForm", "TComponent", {
+      Integer<TForm>("Left", &TForm::Left, &TForm::SetLeft),
+      Integer<TForm>("Top", &TForm::Top, &TForm::SetTop),
+      Integer<TForm>("Width", &TForm::Width, &TForm::SetWidth),
+      Integer<TForm>("Height", &TForm::Height, &TForm::SetHeight),
+      Set<TForm, TBorderIcons, TBorderIcon>("BorderIcons", &TForm::BorderIcons, &TForm::SetBorderIcons,
+                                             BorderIconNames()),
+      Enumeration<TForm, TFormBorderStyle>("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle,
+                                           BorderStyleNames()),
+      Text<TForm>("Caption", &TForm::Caption, &TForm::SetCaption),
+      Integer<TForm>("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight),
+      Integer<TForm>("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth),
+      Color<TForm>("Color", &TForm::Color, &TForm::SetColor),
+      Boolean<TForm>("Ctl3D", &TForm::Ctl3D, &TForm::SetCtl3D),
+      Enumeration<TForm, TCursor>("Cursor", &TForm::Cursor, &TForm::SetCursor, CursorNames()),
+      FontProperties<TForm>(),
+      Icon<TForm>("Icon", &TForm::SetIcon),
+      Enumeration<TForm, TPosition>("Position", &TForm::Position, &TForm::SetPosition, PositionNames()),
+      Boolean<TForm>("Scaled", &TForm::Scaled, &TForm::SetScaled),
+      Boolean<TForm>("ShowHint", &TForm::ShowHint, &TForm::SetShowHint),
+      Event<TForm>("OnCreate", &TForm::OnCreate),
+  });
+}
+
+}  // namespace
+
+void RegisterWidgetClasses() {
+  static const bool registered = [] {
+    RegisterComponentAndControls();
+    RegisterForm();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace ui::descriptions

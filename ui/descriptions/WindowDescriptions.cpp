@@ -1,0 +1,30 @@
+// The application's hook for window descriptions.
+#include "ui/descriptions/WindowDescriptions.h"
+
+#include "ui/TextCompare.h"
+#include "ui/descriptions/DescriptionApplier.h"
+#include "ui/descriptions/DescriptionError.h"
+#include "ui/descriptions/WidgetClasses.h"
+
+namespace ui::descriptions {
+
+void InstallWindowDescriptions(TApplication& application, std::shared_ptr<DescriptionLibrary> library) {
+  RegisterWidgetClasses();
+  if (!library) library = std::make_shared<DescriptionLibrary>();
+  application.SetWindowDescriptionReader([library](TForm& form, const TFormClass& formClass) {
+    ApplyWindowDescription(form, formClass, *library);
+  });
+}
+
+void ApplyWindowDescription(TForm& form, const TFormClass& formClass, DescriptionLibrary& library) {
+  if (formClass.descriptionResource.empty()) return;
+  const WindowDescription& description = library.Get(formClass.descriptionResource);
+  if (!SameTextIgnoringCase(description.className, formClass.className)) {
+    throw DescriptionError(description.source, description.line,
+                           "this describes " + description.className + ", but it is the description of " +
+                               formClass.className);
+  }
+  DescriptionApplier(form, description).Apply();
+}
+
+}  // namespace ui::descriptions

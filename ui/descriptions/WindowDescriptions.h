@@ -1,0 +1,25 @@
+// Builds forms from their window descriptions: installed into the
+// application, it applies the description of each class of a form's chain,
+// base first, before the form's creation event.
+#pragma once
+
+#include <memory>
+
+#include "ui/Application.h"
+#include "ui/FormClass.h"
+#include "ui/descriptions/DescriptionLibrary.h"
+
+namespace ui::descriptions {
+
+// Registers the widget layer's classes (once) and makes `application` apply
+// descriptions from `library` to every form it creates; by default the
+// program's embedded descriptions.
+void InstallWindowDescriptions(TApplication& application,
+                               std::shared_ptr<DescriptionLibrary> library = nullptr);
+
+// Applies the description of `formClass`, one class of `form`'s chain, onto
+// `form`; a class without a description resource adds nothing. Throws
+// DescriptionError when the description is missing, malformed or does not resolve.
+void ApplyWindowDescription(TForm& form, const TFormClass& formClass, DescriptionLibrary& library);
+
+}  // namespace ui::descriptions
