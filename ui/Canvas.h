@@ -69,7 +69,8 @@ class TextEngine {
  public:
   virtual ~TextEngine() = default;
   virtual TSize Measure(const TFont& font, std::string_view utf8) = 0;
-  // Draws one line with its box's top-left corner at the cairo context's (x, y).
+  // Draws one line with its box's top-left corner at the cairo context's (x, y),
+  // in the context's current source colour.
   virtual void Draw(cairo_t* cr, const TFont& font, double x, double y, std::string_view utf8) = 0;
 };
 TextEngine& CurrentTextEngine();

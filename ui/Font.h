@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "ui/Types.h"
@@ -40,6 +41,7 @@ class TFont {
   TColor Color() const { return color_; }
   TFontCharset Charset() const { return charset_; }
 
+  // Each setter notifies only when the value really changes; an empty name is ignored.
   void SetName(const std::string& name);
   void SetHeight(int height);
   void SetStyle(TFontStyles style);
@@ -48,6 +50,7 @@ class TFont {
 
   // Takes every attribute of `other` (one change notification); OnChange stays.
   void Assign(const TFont& other);
+  // Every attribute equal (OnChange aside).
   bool SameLook(const TFont& other) const;
 
  private:

@@ -1,0 +1,168 @@
+// JFIF pictures: decoding to the right size and colours, sharing between
+// copies, and bad data that must neither end the program nor draw anything.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "tests/drawing/PixelProbe.h"
+#include "ui/Canvas.h"
+#include "ui/Graphics.h"
+
+namespace {
+
+using drawing_test::CountDifferent;
+using drawing_test::MakeSurface;
+using drawing_test::Near;
+using drawing_test::PixelAt;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr ui::TColor kQuadrants[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};  // red, green, blue, white
+
+// A baseline JFIF of `width` x `height`: red, green / blue, white quadrants
+// (or a grey ramp when `grey`), compressed by libjpeg itself.
+Bytes MakeJfif(int width, int height, bool grey = false) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = grey ? 1 : 3;
+  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(std::size_t(width) * 3);
+  while (info.next_scanline < info.image_height) {
+    const int y = static_cast<int>(info.next_scanline);
+    for (int x = 0; x < width; ++x) {
+      if (grey) {
+        row[x] = static_cast<unsigned char>(x * 255 / (width - 1));
+        continue;
+      }
+      const ui::TColor c = kQuadrants[(y >= height / 2) * 2 + (x >= width / 2)];
+      row[x * 3] = static_cast<unsigned char>(ui::GetRValue(c));
+      row[x * 3 + 1] = static_cast<unsigned char>(ui::GetGValue(c));
+      row[x * 3 + 2] = static_cast<unsigned char>(ui::GetBValue(c));
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Bytes bytes(buffer, buffer + size);
+  std::free(buffer);
+  return bytes;
+}
+
+// The offset of the frame header's height field (SOF0: FF C0, length, precision).
+std::size_t FrameSizeOffset(const Bytes& jfif) {
+  for (std::size_t i = 0; i + 1 < jfif.size(); ++i)
+    if (jfif[i] == 0xFF && jfif[i + 1] == 0xC0) return i + 5;
+  ADD_FAILURE() << "no frame header";
+  return 0;
+}
+
+TEST(JpegImage, DecodesToItsSizeAndColours) {
+  const auto picture = ui::TJPEGImage::FromBytes(MakeJfif(64, 48));
+  ASSERT_EQ(picture->Width(), 64) << picture->DecodeError();
+  EXPECT_EQ(picture->Height(), 48);
+  EXPECT_EQ(picture->DecodeError(), "");
+
+  // Drawn at (10, 5) on a canvas whose clip stops at 60 x 50, inside the picture.
+  auto surface = MakeSurface(100, 80, ui::clBlack);
+  ui::TCanvas canvas;
+  canvas.SetTarget(surface.get(), {0, 0}, {0, 0, 60, 50});
+  canvas.Draw(10, 5, *picture);
+  EXPECT_TRUE(Near(PixelAt(surface.get(), 10 + 16, 5 + 12), kQuadrants[0], 8));
+  EXPECT_TRUE(Near(PixelAt(surface.get(), 10 + 48, 5 + 12), kQuadrants[1], 8));
+  EXPECT_TRUE(Near(PixelAt(surface.get(), 10 + 16, 5 + 36), kQuadrants[2], 8));
+  EXPECT_TRUE(Near(PixelAt(surface.get(), 10 + 48, 5 + 36), kQuadrants[3], 8));
+  EXPECT_EQ(CountDifferent(surface.get(), {0, 0, 10, 80}, ui::clBlack), 0);
+  EXPECT_EQ(CountDifferent(surface.get(), {0, 0, 100, 5}, ui::clBlack), 0);
+  EXPECT_EQ(CountDifferent(surface.get(), {60, 0, 100, 80}, ui::clBlack), 0);  // clipped
+  EXPECT_EQ(CountDifferent(surface.get(), {0, 50, 100, 80}, ui::clBlack), 0);
+}
+
+TEST(JpegImage, GreyPictureBecomesColourBitmap) {
+  const auto picture = ui::TJPEGImage::FromBytes(MakeJfif(32, 8, /*grey=*/true));
+  ASSERT_EQ(picture->Width(), 32) << picture->DecodeError();
+  const ui::TColor right = PixelAt(picture->Bitmap(), 31, 4);
+  EXPECT_TRUE(Near(PixelAt(picture->Bitmap(), 0, 4), ui::clBlack, 8));
+  EXPECT_TRUE(Near(right, ui::clWhite, 8));
+}
+
+TEST(JpegImage, AssignSharesTheCompressedData) {
+  ui::TPicture holder;
+  holder.SetGraphic(ui::TJPEGImage::FromBytes(MakeJfif(16, 16)));
+  int changes = 0;
+  ui::TPicture shown;
+  shown.OnChange = [&] { ++changes; };
+  shown.Assign(holder);
+
+  EXPECT_EQ(changes, 1);
+  const auto* original = dynamic_cast<const ui::TJPEGImage*>(holder.Graphic());
+  const auto* copy = dynamic_cast<const ui::TJPEGImage*>(shown.Graphic());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, original);
+  EXPECT_EQ(copy->Data().get(), original->Data().get());
+  EXPECT_EQ(shown.Width(), 16);
+
+  shown.Assign(ui::TPicture{});
+  EXPECT_EQ(shown.Graphic(), nullptr);
+  EXPECT_EQ(changes, 2);
+}
+
+// Every kind of bad data yields an empty picture with a reason, draws nothing,
+// and leaves the program running (ASan reports any leak on the error paths).
+TEST(JpegImage, BadDataDecodesToNothingWithAReason) {
+  const Bytes good = MakeJfif(64, 48);
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    const char* reasonPart;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"empty", {}, "no data"});
+  cases.push_back({"not a picture", Bytes{'h', 'e', 'l', 'l', 'o', 0, 1, 2, 3}, "cannot be decoded"});
+  cases.push_back({"header only", Bytes(good.begin(), good.begin() + 400), "cannot be decoded"});
+  cases.push_back({"half the data", Bytes(good.begin(), good.begin() + good.size() / 2),
+                   "cannot be decoded"});
+  Bytes huge = good;
+  const std::size_t size = FrameSizeOffset(huge);
+  huge[size] = huge[size + 2] = 0x75;  // 30000 x 30000, within libjpeg's own limit
+  huge[size + 1] = huge[size + 3] = 0x30;
+  cases.push_back({"huge", huge, "larger than"});
+  Bytes wide = good;
+  wide[size + 2] = 0x40;  // 16385 wide, still 48 high
+  wide[size + 3] = 0x01;
+  cases.push_back({"too wide", wide, "larger than"});
+  Bytes scrambled = good;
+  for (std::size_t i = good.size() / 3; i < good.size() - 2; i += 7) scrambled[i] ^= 0x5A;
+  cases.push_back({"scrambled", scrambled, "cannot be decoded"});
+
+  for (const Case& c : cases) {
+    const auto picture = ui::TJPEGImage::FromBytes(c.bytes);
+    EXPECT_EQ(picture->Width(), 0) << c.name;
+    EXPECT_EQ(picture->Height(), 0) << c.name;
+    EXPECT_EQ(picture->Bitmap(), nullptr) << c.name;
+    EXPECT_NE(picture->DecodeError().find(c.reasonPart), std::string::npos)
+        << c.name << ": " << picture->DecodeError();
+
+    auto surface = MakeSurface(20, 20, ui::clWhite);
+    ui::TCanvas canvas;
+    canvas.SetTarget(surface.get(), {0, 0}, {0, 0, 20, 20});
+    canvas.Draw(0, 0, *picture);
+    EXPECT_EQ(CountDifferent(surface.get(), {0, 0, 20, 20}, ui::clWhite), 0) << c.name;
+  }
+  EXPECT_EQ(ui::TJPEGImage().Width(), 0);
+}
+
+}  // namespace

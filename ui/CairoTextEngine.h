@@ -1,0 +1,56 @@
+// The real text engine: fontconfig chooses the typeface, cairo's FreeType
+// back-end draws it. Widths are sums of whole-pixel advances, without kerning.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <cairo.h>
+
+#include "ui/Canvas.h"
+
+namespace ui {
+
+class CairoTextEngine final : public TextEngine {
+ public:
+  CairoTextEngine();
+  CairoTextEngine(const CairoTextEngine&) = delete;
+  CairoTextEngine& operator=(const CairoTextEngine&) = delete;
+  ~CairoTextEngine() override;
+
+  TSize Measure(const TFont& font, std::string_view utf8) override;
+  void Draw(cairo_t* cr, const TFont& font, double x, double y, std::string_view utf8) override;
+
+ private:
+  struct Glyph {
+    unsigned long index = 0;
+    int advance = -1;  // -1: not looked up yet
+  };
+
+  // One font look (name, height, bold, italic) ready to measure and draw.
+  struct LoadedFont {
+    std::string name;
+    int height = 0;
+    bool bold = false;
+    bool italic = false;
+
+    cairo_scaled_font_t* scaled = nullptr;
+    int lineHeight = 0;
+    int ascent = 0;
+    std::array<Glyph, 256> latin{};  // code points below 256: no hashing on the common path
+    std::unordered_map<char32_t, Glyph> others;
+  };
+
+  LoadedFont& Find(const TFont& font);
+  static std::unique_ptr<LoadedFont> Load(const TFont& font);
+  static const Glyph& GlyphFor(LoadedFont& loaded, char32_t codePoint);
+
+  std::vector<std::unique_ptr<LoadedFont>> fonts_;
+  LoadedFont* last_ = nullptr;
+  std::vector<cairo_glyph_t> glyphs_;  // reused while drawing
+};
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+// Decodes a JFIF picture through libjpeg into a cairo bitmap, safely: bad data
+// hands back an error message instead of ending the program.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "ui/SurfaceHandle.h"
+
+namespace ui {
+
+// Pictures beyond these are refused before any pixel memory is taken.
+inline constexpr int kMaxPictureSide = 8192;
+inline constexpr std::int64_t kMaxPicturePixels = 16 * 1024 * 1024;  // 64 MiB decoded
+
+struct DecodedJpeg {
+  SurfaceHandle bitmap;  // CAIRO_FORMAT_RGB24; null when decoding failed
+  std::string error;     // why it failed; empty on success
+};
+
+// Grey pictures come out as colour too. Data that libjpeg would patch over
+// (truncated or corrupt entropy data) counts as a failure: a half-grey
+// picture would be worse than none.
+DecodedJpeg DecodeJpeg(std::span<const std::uint8_t> data);
+
+}  // namespace ui
