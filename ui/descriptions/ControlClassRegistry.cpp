@@ -28,7 +28,30 @@ int Depth(const ControlClass& c) {
   return depth;
 }
 
+struct Registrar {
+  void (*registerClasses)();
+  bool done;
+};
+
+// Function-local, so registrars in other files may be constructed first.
+std::vector<Registrar>& Registrars() {
+  static std::vector<Registrar> registrars;
+  return registrars;
+}
+
 }  // namespace
+
+ControlClassRegistrar::ControlClassRegistrar(void (*registerClasses)()) {
+  Registrars().push_back({registerClasses, false});
+}
+
+void RunControlClassRegistrars() {
+  for (Registrar& registrar : Registrars()) {
+    if (registrar.done) continue;
+    registrar.done = true;
+    registrar.registerClasses();
+  }
+}
 
 void RegisterClass(std::string name, std::string_view baseName, std::type_index type,
                    std::function<TComponent*(TComponent*)> create,

@@ -83,4 +83,15 @@ std::vector<const PublishedProperty*> PublishedProperties(const ControlClass& co
 // Every registered class, in the order of registration.
 std::vector<const ControlClass*> RegisteredControlClasses();
 
+// Makes a library's classes known to every program and test that links it:
+//   const ControlClassRegistrar registerHotSpot(RegisterHotSpotClass);
+// The function runs once, when RegisterWidgetClasses first runs after it is
+// listed, so its classes may derive from the widget layer's.
+struct ControlClassRegistrar {
+  explicit ControlClassRegistrar(void (*registerClasses)());
+};
+
+// Runs every listed function that has not run yet.
+void RunControlClassRegistrars();
+
 }  // namespace ui::descriptions

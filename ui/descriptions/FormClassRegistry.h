@@ -1,8 +1,6 @@
 // The form classes a program defines, listed so that a check can create every
 // window from its descriptions. Each defining library registers its classes:
-//   const FormClassRegistrar registerMainForm(TMainFormClass);
-// (and adds itself to the CMake global property LAUNCHER_FORM_CLASS_LIBRARIES,
-// so the check links all of it).
+//   const FormClassRegistrar registerMainForm(TMainForm::Class);
 #pragma once
 
 #include <vector>

@@ -98,6 +98,7 @@ void RegisterWidgetClasses() {
     return true;
   }();
   (void)registered;
+  RunControlClassRegistrars();
 }
 
 }  // namespace ui::descriptions

@@ -5,7 +5,8 @@
 namespace ui::descriptions {
 
 // Registers TComponent, TControl, TGraphicControl, TForm, TImage, TLabel and
-// TImageList with their published properties. Safe to call more than once.
+// TImageList with their published properties, then the classes of every
+// ControlClassRegistrar. Safe to call more than once.
 void RegisterWidgetClasses();
 
 }  // namespace ui::descriptions

@@ -1,0 +1,71 @@
+// Every window the program carries must build from its descriptions, and every
+// registered control class must hold the defaults it declares.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "resources/Resources.h"
+#include "ui/Application.h"
+#include "ui/headless/HeadlessBackend.h"
+#include "ui/descriptions/ControlClassRegistry.h"
+#include "ui/descriptions/DescriptionError.h"
+#include "ui/descriptions/DescriptionParser.h"
+#include "ui/descriptions/FormClassRegistry.h"
+#include "ui/descriptions/WidgetClasses.h"
+#include "ui/descriptions/WindowDescriptions.h"
+
+namespace ui::descriptions {
+namespace {
+
+bool IsWindowDescription(std::string_view name) {
+  return name.starts_with("windows/") && name.ends_with(".window");
+}
+
+TEST(EveryWindow, EachEmbeddedDescriptionParsesAndBelongsToARegisteredFormClass) {
+  for (const resources::embedded::Entry* entry = resources::embedded::table; !entry->name.empty(); ++entry) {
+    if (!IsWindowDescription(entry->name)) continue;
+    const std::string name(entry->name);
+    const std::string_view text(reinterpret_cast<const char*>(entry->bytes.data()), entry->bytes.size());
+    try {
+      ParseWindowDescription(text, name);
+    } catch (const DescriptionError& e) {
+      FAIL() << e.what();
+    }
+    bool claimed = false;
+    for (const TFormClass* formClass : RegisteredFormClasses()) claimed |= formClass->descriptionResource == name;
+    ASSERT_TRUE(claimed) << name << " is the description of no registered form class (FormClassRegistrar)";
+  }
+}
+
+TEST(EveryWindow, EachRegisteredFormClassBuildsFromItsDescriptions) {
+  for (const TFormClass* formClass : RegisteredFormClasses()) {
+    HeadlessBackend backend;
+    TApplication application(backend);
+    InstallWindowDescriptions(application);
+    try {
+      application.CreateForm(*formClass);
+    } catch (const DescriptionError& e) {
+      FAIL() << formClass->className << ": " << e.what();
+    }
+    ASSERT_TRUE(backend.ErrorBoxes().empty())
+        << formClass->className << "'s creation reported: " << backend.ErrorBoxes().front().message;
+  }
+}
+
+TEST(EveryWindow, EachControlClassHoldsTheDefaultsItDeclares) {
+  RegisterWidgetClasses();
+  for (const ControlClass* controlClass : RegisteredControlClasses()) {
+    if (!controlClass->create) continue;
+    const std::unique_ptr<TComponent> component(controlClass->create(nullptr));
+    for (const PublishedProperty* property : PublishedProperties(*controlClass)) {
+      if (!property->holdsDefault) continue;
+      EXPECT_TRUE(property->holdsDefault(*component))
+          << "a new " << controlClass->name << " does not hold its declared " << property->name << " = "
+          << property->defaultValue;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ui::descriptions
