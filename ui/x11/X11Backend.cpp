@@ -111,6 +111,11 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
     XFlush(display);
     return std::nullopt;
   }
+  if (event.type == PropertyNotify) {
+    if (X11Window* window = windows_->Find(event.xproperty.window))
+      window->PropertyChanged(event.xproperty.atom);
+    return std::nullopt;
+  }
   if (event.type == MappingNotify) {
     XMappingEvent mapping = event.xmapping;
     XRefreshKeyboardMapping(&mapping);

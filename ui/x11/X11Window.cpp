@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "ui/x11/WindowProperties.h"
 
@@ -139,7 +140,14 @@ TRect X11Window::ScreenBounds() const {
 }
 
 void X11Window::CenterOnScreen() {
-  const TRect frame = FrameExtents();
+  const std::optional<TRect> frame = FrameExtents();
+  // A busy window manager may answer late; the window is then centred as if
+  // frameless now and corrected when the extents arrive.
+  recenterWhenFramed_ = !frame.has_value();
+  MoveToScreenCenter(frame.value_or(TRect{}));
+}
+
+void X11Window::MoveToScreenCenter(const TRect& frame) {
   const TSize screen = connection_.ScreenSize();
   const int outerWidth = frame.Left + spec_.clientWidth + frame.Right;
   const int outerHeight = frame.Top + spec_.clientHeight + frame.Bottom;
@@ -152,10 +160,17 @@ void X11Window::CenterOnScreen() {
   XMoveWindow(connection_.Native(), handle_, x, y);
 }
 
-TRect X11Window::FrameExtents() {
+void X11Window::PropertyChanged(Atom property) {
+  if (property != connection_.atoms().NET_FRAME_EXTENTS || !recenterWhenFramed_) return;
+  recenterWhenFramed_ = false;
+  MoveToScreenCenter(ReadFrameExtents(connection_, handle_));
+  XFlush(connection_.Native());
+}
+
+std::optional<TRect> X11Window::FrameExtents() {
   Display* display = connection_.Native();
   const Atoms& atoms = connection_.atoms();
-  if (!connection_.WindowManagerSupports(atoms.NET_REQUEST_FRAME_EXTENTS)) return {};
+  if (!connection_.WindowManagerSupports(atoms.NET_REQUEST_FRAME_EXTENTS)) return TRect{};
 
   XEvent request{};
   request.xclient.type = ClientMessage;
@@ -172,7 +187,7 @@ TRect X11Window::FrameExtents() {
   XEvent event;
   while (!XCheckIfEvent(display, &event, IsExtentsNotice, reinterpret_cast<XPointer>(&notice))) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return {};
+    if (left.count() <= 0) return std::nullopt;
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
     poll(&fd, 1, int(left.count()) + 1);
   }

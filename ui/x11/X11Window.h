@@ -4,6 +4,8 @@
 
 #include <X11/Xlib.h>
 
+#include <optional>
+
 #include "ui/Backend.h"
 #include "ui/x11/Connection.h"
 #include "ui/x11/WindowRegistry.h"
@@ -31,12 +33,16 @@ class X11Window final : public NativeWindow {
   void CopyToScreen(const TRect& rect);
   // The client area in screen coordinates.
   TRect ScreenBounds() const;
+  // A property of the window changed (PropertyNotify).
+  void PropertyChanged(Atom property);
 
  private:
   void CenterOnScreen();
+  void MoveToScreenCenter(const TRect& frame);
   // The window manager's frame around our client area (left, top, right, bottom
-  // widths as a rectangle's fields); zeros when it cannot tell us beforehand.
-  TRect FrameExtents();
+  // widths as a rectangle's fields): zeros without a window manager that can
+  // tell us beforehand, nothing when it did not answer in time.
+  std::optional<TRect> FrameExtents();
 
   Connection& connection_;
   WindowRegistry& registry_;
@@ -47,6 +53,8 @@ class X11Window final : public NativeWindow {
   bool mapped_ = false;
   bool shownBefore_ = false;
   bool placed_ = false;
+  // Centred before the window manager told its frame: centre again once it does.
+  bool recenterWhenFramed_ = false;
   TCursor cursor_ = TCursor::crDefault;
 };
 

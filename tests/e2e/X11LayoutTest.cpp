@@ -1,0 +1,71 @@
+// The X11 back-end's pure layout decisions: which icon images go to the window
+// manager, where the hint goes, how the error box breaks its message.
+#include <gtest/gtest.h>
+
+#include "ui/x11/ErrorBox.h"
+#include "ui/x11/HintWindow.h"
+#include "ui/x11/WindowProperties.h"
+
+namespace ui::x11 {
+namespace {
+
+TIcon::Image Solid(int side, int bits, std::uint32_t argb) {
+  return {side, side, bits, std::vector<std::uint32_t>(std::size_t(side * side), argb)};
+}
+
+TEST(IconPropertyData, KeepsTheDeepestImageOfEachSizeSmallestFirst) {
+  const std::vector<TIcon::Image> images{Solid(32, 4, 0xFF000001), Solid(32, 8, 0xFF000002),
+                                         Solid(16, 8, 0xFF000003), Solid(16, 4, 0xFF000004)};
+  const std::vector<long> data = IconPropertyData(images);
+  ASSERT_EQ(data.size(), 2u + 16 * 16 + 2u + 32 * 32);
+  EXPECT_EQ(data[0], 16);
+  EXPECT_EQ(data[2], 0xFF000003);
+  EXPECT_EQ(data[2 + 16 * 16], 32);
+  EXPECT_EQ(data[2 + 16 * 16 + 2], 0xFF000002);
+  // Pixels with the top bit set stay positive: the property holds unsigned cardinals.
+  EXPECT_GT(data[2], 0);
+}
+
+TEST(IconPropertyData, SkipsImagesWhosePixelsDoNotMatchTheirSize) {
+  TIcon::Image broken = Solid(16, 32, 0xFF0000FF);
+  broken.argb.pop_back();
+  EXPECT_TRUE(IconPropertyData({broken}).empty());
+}
+
+TEST(HintPlacement, BelowThePointerAndKeptOnScreen) {
+  const TSize screen{1024, 768};
+  const TSize hint{200, 19};
+  struct Case {
+    TPoint pointer;
+    TRect expected;
+  };
+  const Case cases[] = {
+      {{100, 100}, Bounds(100, 120, 200, 19)},   // just below the pointer
+      {{900, 100}, Bounds(824, 120, 200, 19)},   // shifted left at the right edge
+      {{100, 760}, Bounds(100, 741, 200, 19)},   // above the pointer at the bottom
+      {{-5, 100}, Bounds(0, 120, 200, 19)},      // never left of the screen
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HintWindow::Placement(hint, c.pointer, screen), c.expected)
+        << c.pointer.X << "," << c.pointer.Y;
+}
+
+TEST(ErrorBoxWrapLines, BreaksAtNewlinesThenBetweenWords) {
+  // Every character is 10 pixels wide.
+  auto width = [](const std::string& s) { return int(s.size()) * 10; };
+  struct Case {
+    std::string message;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {"Impossible", {"Impossible"}},
+      {"un deux trois", {"un deux", "trois"}},                // 70 fits in 80, 130 does not
+      {"ligne\nsuivante", {"ligne", "suivante"}},
+      {"anticonstitutionnellement x", {"anticonstitutionnellement", "x"}},  // a long word keeps its own line
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorBox::WrapLines(c.message, 80, width), c.lines) << c.message;
+}
+
+}  // namespace
+}  // namespace ui::x11
