@@ -5,6 +5,9 @@
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/GraphicControl.h"
+#include "ui/Image.h"
+#include "ui/ImageList.h"
+#include "ui/Label.h"
 #include "ui/descriptions/ControlClassRegistry.h"
 
 namespace ui::descriptions {
@@ -89,12 +92,32 @@ void RegisterForm() {
   });
 }
 
+void RegisterPicturesAndLabels() {
+  RegisterControlClass<TImage>("TImage", "TGraphicControl", {
+      Boolean<TImage>("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize),
+      Picture<TImage>("Picture", [](TImage& image, std::unique_ptr<TJPEGImage> picture) {
+        image.Picture().SetGraphic(std::move(picture));
+      }),
+  });
+  RegisterControlClass<TLabel>("TLabel", "TGraphicControl", {
+      Boolean<TLabel>("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize),
+      Boolean<TLabel>("Transparent", &TLabel::Transparent, &TLabel::SetTransparent),
+      Boolean<TLabel>("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap),
+  });
+  // Not a control: it has no window and no place, only an owner.
+  RegisterControlClass<TImageList>("TImageList", "TComponent", {
+      Integer<TImageList>("Width", &TImageList::Width, &TImageList::SetWidth),
+      Integer<TImageList>("Height", &TImageList::Height, &TImageList::SetHeight),
+  });
+}
+
 }  // namespace
 
 void RegisterWidgetClasses() {
   static const bool registered = [] {
     RegisterComponentAndControls();
     RegisterForm();
+    RegisterPicturesAndLabels();
     return true;
   }();
   (void)registered;
