@@ -54,7 +54,8 @@ void ISXInstallClick(os::OsServices& os) { LaunchFromCD(os, "ISXPRESS", "Setupex
 void BrowseCDClick(os::OsServices& os) {
   const os::PathStyle style = os.Style();
   const std::string drive = os::LauncherLocation::Of(os).Drive();
-  const std::string_view explorer = style == os::PathStyle::Windows ? kWindowsExplorer : kPosixExplorer;
+  const std::string_view explorer =
+      style == os::PathStyle::Windows ? kWindowsExplorer : kPosixExplorer;
   if (os.RunCommand({std::string(explorer), drive}, os::ShowMode::Maximized) != os::kFileNotFound) {
     return;
   }
@@ -67,7 +68,8 @@ void BrowseCDClick(os::OsServices& os) {
 
 void OnlineRegClick(os::OsServices& os, os::OwnerWindow owner) {
   const os::LauncherLocation location = os::LauncherLocation::Of(os);
-  const int result = os.OpenDocument(owner, location.Below("Register.HTM"), os::ShowMode::Maximized);
+  const int result =
+      os.OpenDocument(owner, location.Below("Register.HTM"), os::ShowMode::Maximized);
   if (result == os::kNoAssociation) {
     os.OpenDocument(owner, location.Below("Register.TXT"), os::ShowMode::Show);
   }

@@ -74,7 +74,9 @@ std::map<std::string, std::vector<std::string>> InstalledApplications(
   for (const std::string& data : dataDirectories) {
     const fs::path root = fs::path(data) / "applications";
     std::error_code error;
-    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error), end;
+    for (fs::recursive_directory_iterator
+             it(root, fs::directory_options::skip_permission_denied, error),
+         end;
          !error && it != end; it.increment(error)) {
       if (it->path().extension() != ".desktop" || !it->is_regular_file(error)) continue;
       std::string id = fs::relative(it->path(), root, error).string();

@@ -11,9 +11,9 @@ namespace os {
 
 // The folders that the XDG rules search, most important first.
 struct XdgDirectories {
-  std::vector<std::string> config;   // XDG_CONFIG_HOME, then XDG_CONFIG_DIRS
-  std::vector<std::string> data;     // XDG_DATA_HOME, then XDG_DATA_DIRS
-  std::vector<std::string> desktops; // XDG_CURRENT_DESKTOP, lower case
+  std::vector<std::string> config;    // XDG_CONFIG_HOME, then XDG_CONFIG_DIRS
+  std::vector<std::string> data;      // XDG_DATA_HOME, then XDG_DATA_DIRS
+  std::vector<std::string> desktops;  // XDG_CURRENT_DESKTOP, lower case
 
   // From the environment, with the XDG defaults for unset or empty variables.
   static XdgDirectories FromEnvironment();

@@ -31,10 +31,10 @@ using OwnerWindow = std::uintptr_t;
 
 // Result codes of RunCommand and OpenDocument, numbered as the calls they
 // stand in for number them. Anything above kLastFailure means success.
-inline constexpr int kFileNotFound = 2;   // the program (or the document) does not exist
-inline constexpr int kAccessDenied = 5;   // it exists but may not be run
-inline constexpr int kBadFormat = 11;     // it is not a program this system can run
-inline constexpr int kNoAssociation = 31; // no program opens documents of this type
+inline constexpr int kFileNotFound = 2;    // the program (or the document) does not exist
+inline constexpr int kAccessDenied = 5;    // it exists but may not be run
+inline constexpr int kBadFormat = 11;      // it is not a program this system can run
+inline constexpr int kNoAssociation = 31;  // no program opens documents of this type
 inline constexpr int kLastFailure = 32;
 inline constexpr int kStarted = 33;
 

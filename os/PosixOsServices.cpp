@@ -66,7 +66,8 @@ std::string PosixOsServices::OwnPath() {
   // " (deleted)"); the file itself must be the one that is running.
   struct stat running {};
   struct stat named {};
-  if (stat(kOwnFile, &running) != 0 || stat(path.c_str(), &named) != 0 || !SameFile(running, named)) {
+  if (stat(kOwnFile, &running) != 0 || stat(path.c_str(), &named) != 0 ||
+      !SameFile(running, named)) {
     throw std::runtime_error("Le programme du lanceur a été supprimé ou remplacé : " + path);
   }
   return path;
@@ -76,7 +77,8 @@ std::string PosixOsServices::MountPointOf(const std::string& path) {
   std::ifstream table(kMountTable);
   std::ostringstream text;
   text << table.rdbuf();
-  if (!table) throw std::runtime_error(std::string("Table des montages illisible : ") + kMountTable);
+  if (!table)
+    throw std::runtime_error(std::string("Table des montages illisible : ") + kMountTable);
   return LongestMountPoint(path, ParseMountPoints(text.str()));
 }
 
@@ -93,7 +95,8 @@ int PosixOsServices::StartProcess(const std::string& applicationPath,
 
 int PosixOsServices::RunCommand(const std::vector<std::string>& command, ShowMode) {
   if (command.empty()) return kFileNotFound;
-  const std::optional<std::string> program = FindProgram(command.front(), SearchPathOfEnvironment());
+  const std::optional<std::string> program =
+      FindProgram(command.front(), SearchPathOfEnvironment());
   if (!program) return kFileNotFound;
   const int error = SpawnDetached(*program, command);
   return error == 0 ? kStarted : CommandFailure(error);

@@ -17,7 +17,8 @@ std::string DecodeOctalEscapes(std::string_view field) {
   for (std::size_t at = 0; at < field.size(); ++at) {
     if (field[at] == '\\' && at + 3 < field.size() && IsOctalDigit(field[at + 1]) &&
         IsOctalDigit(field[at + 2]) && IsOctalDigit(field[at + 3])) {
-      const int value = (field[at + 1] - '0') * 64 + (field[at + 2] - '0') * 8 + (field[at + 3] - '0');
+      const int value =
+          (field[at + 1] - '0') * 64 + (field[at + 2] - '0') * 8 + (field[at + 3] - '0');
       if (value < 256) {
         decoded += static_cast<char>(value);
         at += 3;

@@ -1,12 +1,12 @@
 // The launch actions against the recording stand-in: which folder is entered,
 // what is started, and when the fall-backs are taken.
-#include "launcher/LaunchActions.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
+#include <map>
 
+#include "launcher/LaunchActions.h"
 #include "os/InOutError.h"
 #include "os/RecordingOsServices.h"
 
@@ -17,22 +17,20 @@ using Action = std::function<void(os::OsServices&)>;
 
 constexpr os::OwnerWindow kOwner = 7;
 
-const Action kOrvane = launcher::OrvaneInstallClick;
-const Action kTrovel = launcher::TrovelInstallClick;
-const Action kNTFerrox = launcher::NTFerroxClick;
-const Action kLocalFerrox = launcher::LocalFerroxClick;
-const Action kRDBug = launcher::RDBugInstallClick;
-const Action kISX = launcher::ISXInstallClick;
-const Action kBrowse = launcher::BrowseCDClick;
-const Action kRegister = [](os::OsServices& os) { launcher::OnlineRegClick(os, kOwner); };
-
-struct LocationCase {
-  os::PathStyle style;
-  const char* ownPath;
-  const char* action;
-  Action run;
-  Calls calls;
-};
+// Each click handler by the name of its hot spot.
+const std::map<std::string, Action>& Clicks() {
+  static const std::map<std::string, Action> clicks{
+      {"Orvane", launcher::OrvaneInstallClick},
+      {"Trovel", launcher::TrovelInstallClick},
+      {"Ferrox", launcher::NTFerroxClick},
+      {"LocalFerrox", launcher::LocalFerroxClick},
+      {"RemDebug", launcher::RDBugInstallClick},
+      {"ISX", launcher::ISXInstallClick},
+      {"Browse", launcher::BrowseCDClick},
+      {"Register", [](os::OsServices& os) { launcher::OnlineRegClick(os, kOwner); }},
+  };
+  return clicks;
+}
 
 os::RecordingOsServices At(os::PathStyle style, const std::string& ownPath) {
   os::RecordingOsServices os;
@@ -42,57 +40,67 @@ os::RecordingOsServices At(os::PathStyle style, const std::string& ownPath) {
   return os;
 }
 
+struct Click {
+  const char* hotSpot;
+  Calls calls;
+};
+
+struct Location {
+  os::PathStyle style;
+  const char* ownPath;
+  std::vector<Click> clicks;
+};
+
+// clang-format off
+const Location kLocations[] = {
+    {os::PathStyle::Windows, "D:\\Install.exe", {
+        {"Orvane", {R"(cd "D:\INSTALL")", R"(start "D:\INSTALL\Setup.exe" show=1 feedback=on)"}},
+        {"Trovel", {R"(cd "D:\Trovel")", R"(start "D:\Trovel\trovel.exe" show=1 feedback=on)"}},
+        {"Ferrox", {R"(cd "D:\Ferrox5\Ferrox")",
+                    R"(start "D:\Ferrox5\Ferrox\Setup.exe" show=1 feedback=on)"}},
+        {"LocalFerrox", {R"(cd "D:\Ferrox5\Ferrox")",
+                         R"(start "D:\Ferrox5\Ferrox\Setup.exe" show=1 feedback=on)"}},
+        {"RemDebug", {R"(cd "D:\RDebug")", R"(start "D:\RDebug\Setup.exe" show=1 feedback=on)"}},
+        {"ISX", {R"(cd "D:\ISXPRESS")", R"(start "D:\ISXPRESS\Setupex.exe" show=1 feedback=on)"}},
+        {"Browse", {R"(run ["Explorer" "D:"] show=3)"}},
+        {"Register", {R"(open "D:\Register.HTM" show=3 owner=7)"}}}},
+    // In a sub-folder: installers and document below it, browsing the whole drive.
+    {os::PathStyle::Windows, "D:\\CD1\\Install.exe", {
+        {"RemDebug", {R"(cd "D:\CD1\RDebug")",
+                      R"(start "D:\CD1\RDebug\Setup.exe" show=1 feedback=on)"}},
+        {"Register", {R"(open "D:\CD1\Register.HTM" show=3 owner=7)"}},
+        {"Browse", {R"(run ["Explorer" "D:"] show=3)"}}}},
+    {os::PathStyle::Windows, "\\\\SRV\\CD\\Install.exe", {
+        {"Orvane", {R"(cd "\\SRV\CD\INSTALL")",
+                    R"(start "\\SRV\CD\INSTALL\Setup.exe" show=1 feedback=on)"}},
+        {"Browse", {R"(run ["Explorer" "\\SRV\CD"] show=3)"}}}},
+    // The same on Linux, where the drive is the disc's mount point.
+    {os::PathStyle::Posix, "/media/cdrom/Install", {
+        {"Orvane", {R"(cd "/media/cdrom/INSTALL")",
+                    R"(start "/media/cdrom/INSTALL/Setup.exe" show=1 feedback=on)"}},
+        {"Ferrox", {R"(cd "/media/cdrom/Ferrox5/Ferrox")",
+                    R"(start "/media/cdrom/Ferrox5/Ferrox/Setup.exe" show=1 feedback=on)"}},
+        {"ISX", {R"(cd "/media/cdrom/ISXPRESS")",
+                 R"(start "/media/cdrom/ISXPRESS/Setupex.exe" show=1 feedback=on)"}},
+        {"Browse", {R"(run ["xdg-open" "/media/cdrom"] show=3)"}},
+        {"Register", {R"(open "/media/cdrom/Register.HTM" show=3 owner=7)"}}}},
+    {os::PathStyle::Posix, "/media/cdrom/CD1/Install", {
+        {"RemDebug", {R"(cd "/media/cdrom/CD1/RDebug")",
+                      R"(start "/media/cdrom/CD1/RDebug/Setup.exe" show=1 feedback=on)"}},
+        {"Register", {R"(open "/media/cdrom/CD1/Register.HTM" show=3 owner=7)"}},
+        {"Browse", {R"(run ["xdg-open" "/media/cdrom"] show=3)"}}}},
+    {os::PathStyle::Posix, "/media/me/ORVANE CD/Install", {
+        {"Browse", {R"(run ["xdg-open" "/media/me/ORVANE CD"] show=3)"}}}},
+};
+// clang-format on
+
 TEST(LaunchActions, PathsComeFromTheLauncherLocation) {
-  constexpr auto win = os::PathStyle::Windows;
-  constexpr auto posix = os::PathStyle::Posix;
-  const LocationCase cases[] = {
-      // Launcher at the root of the drive.
-      {win, "D:\\Install.exe", "Orvane", kOrvane,
-       {R"(cd "D:\INSTALL")", R"(start "D:\INSTALL\Setup.exe" show=1 feedback=on)"}},
-      {win, "D:\\Install.exe", "Trovel", kTrovel,
-       {R"(cd "D:\Trovel")", R"(start "D:\Trovel\trovel.exe" show=1 feedback=on)"}},
-      {win, "D:\\Install.exe", "NTFerrox", kNTFerrox,
-       {R"(cd "D:\Ferrox5\Ferrox")", R"(start "D:\Ferrox5\Ferrox\Setup.exe" show=1 feedback=on)"}},
-      {win, "D:\\Install.exe", "LocalFerrox", kLocalFerrox,
-       {R"(cd "D:\Ferrox5\Ferrox")", R"(start "D:\Ferrox5\Ferrox\Setup.exe" show=1 feedback=on)"}},
-      {win, "D:\\Install.exe", "RDBug", kRDBug,
-       {R"(cd "D:\RDebug")", R"(start "D:\RDebug\Setup.exe" show=1 feedback=on)"}},
-      {win, "D:\\Install.exe", "ISX", kISX,
-       {R"(cd "D:\ISXPRESS")", R"(start "D:\ISXPRESS\Setupex.exe" show=1 feedback=on)"}},
-      {win, "D:\\Install.exe", "Browse", kBrowse, {R"(run ["Explorer" "D:"] show=3)"}},
-      {win, "D:\\Install.exe", "Register", kRegister, {R"(open "D:\Register.HTM" show=3 owner=7)"}},
-      // In a sub-folder: installers and document below it, browsing the whole drive.
-      {win, "D:\\CD1\\Install.exe", "RDBug", kRDBug,
-       {R"(cd "D:\CD1\RDebug")", R"(start "D:\CD1\RDebug\Setup.exe" show=1 feedback=on)"}},
-      {win, "D:\\CD1\\Install.exe", "Register", kRegister, {R"(open "D:\CD1\Register.HTM" show=3 owner=7)"}},
-      {win, "D:\\CD1\\Install.exe", "Browse", kBrowse, {R"(run ["Explorer" "D:"] show=3)"}},
-      // On a share.
-      {win, "\\\\SRV\\CD\\Install.exe", "Orvane", kOrvane,
-       {R"(cd "\\SRV\CD\INSTALL")", R"(start "\\SRV\CD\INSTALL\Setup.exe" show=1 feedback=on)"}},
-      {win, "\\\\SRV\\CD\\Install.exe", "Browse", kBrowse, {R"(run ["Explorer" "\\SRV\CD"] show=3)"}},
-      // The same on Linux, where the drive is the disc's mount point.
-      {posix, "/media/cdrom/Install", "Orvane", kOrvane,
-       {R"(cd "/media/cdrom/INSTALL")", R"(start "/media/cdrom/INSTALL/Setup.exe" show=1 feedback=on)"}},
-      {posix, "/media/cdrom/Install", "NTFerrox", kNTFerrox,
-       {R"(cd "/media/cdrom/Ferrox5/Ferrox")",
-        R"(start "/media/cdrom/Ferrox5/Ferrox/Setup.exe" show=1 feedback=on)"}},
-      {posix, "/media/cdrom/Install", "ISX", kISX,
-       {R"(cd "/media/cdrom/ISXPRESS")", R"(start "/media/cdrom/ISXPRESS/Setupex.exe" show=1 feedback=on)"}},
-      {posix, "/media/cdrom/Install", "Browse", kBrowse, {R"(run ["xdg-open" "/media/cdrom"] show=3)"}},
-      {posix, "/media/cdrom/Install", "Register", kRegister,
-       {R"(open "/media/cdrom/Register.HTM" show=3 owner=7)"}},
-      {posix, "/media/cdrom/CD1/Install", "RDBug", kRDBug,
-       {R"(cd "/media/cdrom/CD1/RDebug")", R"(start "/media/cdrom/CD1/RDebug/Setup.exe" show=1 feedback=on)"}},
-      {posix, "/media/cdrom/CD1/Install", "Register", kRegister,
-       {R"(open "/media/cdrom/CD1/Register.HTM" show=3 owner=7)"}},
-      {posix, "/media/cdrom/CD1/Install", "Browse", kBrowse, {R"(run ["xdg-open" "/media/cdrom"] show=3)"}},
-      {posix, "/media/me/ORVANE CD/Install", "Browse", kBrowse,
-       {R"(run ["xdg-open" "/media/me/ORVANE CD"] show=3)"}},
-  };
-  for (const LocationCase& c : cases) {
-    os::RecordingOsServices os = At(c.style, c.ownPath);
-    c.run(os);
-    EXPECT_EQ(os.calls, c.calls) << c.action << " from " << c.ownPath;
+  for (const Location& location : kLocations) {
+    for (const Click& click : location.clicks) {
+      os::RecordingOsServices os = At(location.style, location.ownPath);
+      Clicks().at(click.hotSpot)(os);
+      EXPECT_EQ(os.calls, click.calls) << click.hotSpot << " from " << location.ownPath;
+    }
   }
 }
 
@@ -140,7 +148,8 @@ TEST(LaunchActions, EachClickStartsAnotherInstance) {
 TEST(LaunchActions, ACommandLineIsPassedOnWhenGiven) {
   os::RecordingOsServices os = At(os::PathStyle::Posix, "/media/cdrom/Install");
   launcher::LaunchFromCD(os, "INSTALL", "Setup.exe", std::vector<std::string>{"Setup.exe", "/s"});
-  EXPECT_EQ(os.calls.back(), R"(start "/media/cdrom/INSTALL/Setup.exe" ["Setup.exe" "/s"] show=1 feedback=on)");
+  EXPECT_EQ(os.calls.back(),
+            R"(start "/media/cdrom/INSTALL/Setup.exe" ["Setup.exe" "/s"] show=1 feedback=on)");
 }
 
 struct BrowseCase {
@@ -156,7 +165,10 @@ TEST(LaunchActions, BrowsingFallsBackToAFileManagerOnlyWhenTheExplorerIsMissing)
     return std::string("run [\"") + name + R"(" "/media/cdrom"] show=3)";
   };
   const BrowseCase cases[] = {
-      {"explorer fails otherwise", os::PathStyle::Posix, {{"xdg-open", os::kAccessDenied}}, {xdgOpen}},
+      {"explorer fails otherwise",
+       os::PathStyle::Posix,
+       {{"xdg-open", os::kAccessDenied}},
+       {xdgOpen}},
       {"first file manager present",
        os::PathStyle::Posix,
        {{"xdg-open", os::kFileNotFound}, {"pcmanfm", os::kFileNotFound}},
@@ -167,8 +179,12 @@ TEST(LaunchActions, BrowsingFallsBackToAFileManagerOnlyWhenTheExplorerIsMissing)
        {xdgOpen, manager("pcmanfm")}},
       {"no file manager at all",
        os::PathStyle::Posix,
-       {{"xdg-open", os::kFileNotFound}, {"pcmanfm", os::kFileNotFound}, {"thunar", os::kFileNotFound},
-        {"nautilus", os::kFileNotFound}, {"dolphin", os::kFileNotFound}, {"caja", os::kFileNotFound},
+       {{"xdg-open", os::kFileNotFound},
+        {"pcmanfm", os::kFileNotFound},
+        {"thunar", os::kFileNotFound},
+        {"nautilus", os::kFileNotFound},
+        {"dolphin", os::kFileNotFound},
+        {"caja", os::kFileNotFound},
         {"nemo", os::kFileNotFound}},
        {xdgOpen, manager("pcmanfm"), manager("thunar"), manager("nautilus"), manager("dolphin"),
         manager("caja"), manager("nemo")}},
@@ -176,7 +192,9 @@ TEST(LaunchActions, BrowsingFallsBackToAFileManagerOnlyWhenTheExplorerIsMissing)
        os::PathStyle::Windows,
        {{"Explorer", os::kFileNotFound}, {"Winfile", os::kFileNotFound}},
        {R"(run ["Explorer" "D:"] show=3)", R"(run ["Winfile"] show=3)"}},
-      {"Windows: explorer fails otherwise", os::PathStyle::Windows, {{"Explorer", 0}},
+      {"Windows: explorer fails otherwise",
+       os::PathStyle::Windows,
+       {{"Explorer", 0}},
        {R"(run ["Explorer" "D:"] show=3)"}},
   };
   for (const BrowseCase& c : cases) {

@@ -46,8 +46,9 @@ class LaunchFromDiscTest : public testing::Test {
 
   void MakeDisc(const std::string& label) {
     disc_ = root_.Path() / label;
-    for (const char* installer : {"INSTALL/Setup.exe", "Trovel/trovel.exe", "Ferrox5/Ferrox/Setup.exe",
-                                  "RDebug/Setup.exe", "ISXPRESS/Setupex.exe"}) {
+    for (const char* installer :
+         {"INSTALL/Setup.exe", "Trovel/trovel.exe", "Ferrox5/Ferrox/Setup.exe", "RDebug/Setup.exe",
+          "ISXPRESS/Setupex.exe"}) {
       stubs::InstallStub(disc_ / installer);
     }
     std::ofstream(disc_ / "Register.HTM") << "<html></html>\n";
@@ -104,7 +105,8 @@ TEST_F(LaunchFromDiscTest, EachInstallerStartsInItsFolderWhichStaysCurrent) {
     const auto records = Records(1);
     ASSERT_EQ(records.size(), 1u) << c.folder;
     EXPECT_EQ(records[0].program, c.program);
-    EXPECT_EQ(records[0].arguments, std::vector<std::string>{(disc_ / c.folder / c.program).string()});
+    EXPECT_EQ(records[0].arguments,
+              std::vector<std::string>{(disc_ / c.folder / c.program).string()});
     EXPECT_EQ(records[0].workingDirectory, (disc_ / c.folder).string());
   }
 }
@@ -143,8 +145,8 @@ TEST_F(LaunchFromDiscTest, ClickingTwiceStartsTwoInstances) {
 TEST_F(LaunchFromDiscTest, TheDriveReachesTheOpenerUnchangedWhateverItsName) {
   stubs::InstallStub(root_.Path() / "bin/xdg-open");
   fs::current_path(root_.Path());
-  const std::string labels[] = {"ORVANE CD", "it's \"quoted\"", "a;b",  "$(touch X)",
-                                "line\nbreak", "caf\xe9",          "`touch X` & |", "-rf"};
+  const std::string labels[] = {"ORVANE CD",   "it's \"quoted\"", "a;b",           "$(touch X)",
+                                "line\nbreak", "caf\xe9",         "`touch X` & |", "-rf"};
   for (const std::string& label : labels) {
     ClearRecords();
     MakeDisc(label);
@@ -153,7 +155,8 @@ TEST_F(LaunchFromDiscTest, TheDriveReachesTheOpenerUnchangedWhateverItsName) {
     const auto records = Records(1);
     ASSERT_EQ(records.size(), 1u) << label;
     EXPECT_EQ(records[0].program, "xdg-open");
-    EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", disc_.string()})) << label;
+    EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", disc_.string()}))
+        << label;
   }
   // Whatever ran would have run here.
   EXPECT_FALSE(fs::exists(root_.Path() / "X"));
@@ -175,14 +178,16 @@ TEST_F(LaunchFromDiscTest, RegistrationOpensTheTextDocumentOnlyWithoutAnHtmlProg
   launcher::OnlineRegClick(services, 0);
   auto records = Records(1);
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", (disc_ / "Register.TXT").string()}));
+  EXPECT_EQ(records[0].arguments,
+            (std::vector<std::string>{"xdg-open", (disc_ / "Register.TXT").string()}));
 
   ClearRecords();
   InstallBrowser();
   launcher::OnlineRegClick(services, 0);
   records = Records(1);
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", (disc_ / "Register.HTM").string()}));
+  EXPECT_EQ(records[0].arguments,
+            (std::vector<std::string>{"xdg-open", (disc_ / "Register.HTM").string()}));
 
   // With a program for HTML but no HTML document, the text one is not tried.
   ClearRecords();
@@ -210,7 +215,8 @@ TEST_F(LaunchFromDiscTest, TheRealOwnPathLeadsToTheDiscFolders) {
   EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"xdg-open", mountPoint}));
 
   fs::remove_all(disc_ / "INSTALL");
-  EXPECT_EQ(stubs::OutputOf({(disc_ / "Install").string(), "install"}), "error Fichier introuvable\n");
+  EXPECT_EQ(stubs::OutputOf({(disc_ / "Install").string(), "install"}),
+            "error Fichier introuvable\n");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The input/output error's messages, selected by the code number alone.
-#include "os/InOutError.h"
-
 #include <gtest/gtest.h>
+
+#include "os/InOutError.h"
 
 namespace {
 

@@ -1,20 +1,21 @@
 // Whether the desktop has a program for HTML documents, by the XDG rules,
 // checked on small trees of mimeapps.list and desktop files.
-#include "os/MimeAssociations.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "os/MimeAssociations.h"
 #include "tests/os/StubSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kBrowser = "[Desktop Entry]\nType=Application\nExec=browser %u\nMimeType=text/plain;text/html;\n";
-constexpr const char* kHiddenBrowser = "[Desktop Entry]\nType=Application\nHidden=true\nMimeType=text/html;\n";
+constexpr const char* kBrowser =
+    "[Desktop Entry]\nType=Application\nExec=browser %u\nMimeType=text/plain;text/html;\n";
+constexpr const char* kHiddenBrowser =
+    "[Desktop Entry]\nType=Application\nHidden=true\nMimeType=text/html;\n";
 constexpr const char* kEditor = "[Desktop Entry]\nType=Application\nExec=editor %f\n";
 
 struct File {
@@ -32,36 +33,59 @@ struct AssociationCase {
 TEST(MimeAssociations, HtmlHasAProgramOnlyUnderTheXdgRules) {
   const AssociationCase cases[] = {
       {"nothing installed", {}, {}, false},
-      {"a desktop file declares the type", {{"system/applications/browser.desktop", kBrowser}}, {}, true},
+      {"a desktop file declares the type",
+       {{"system/applications/browser.desktop", kBrowser}},
+       {},
+       true},
       {"a hidden desktop file counts as deleted",
-       {{"system/applications/browser.desktop", kHiddenBrowser}}, {}, false},
+       {{"system/applications/browser.desktop", kHiddenBrowser}},
+       {},
+       false},
       {"the user's hidden copy hides the system's file",
        {{"home/applications/browser.desktop", kHiddenBrowser},
-        {"system/applications/browser.desktop", kBrowser}}, {}, false},
+        {"system/applications/browser.desktop", kBrowser}},
+       {},
+       false},
       {"a removed association",
        {{"system/applications/browser.desktop", kBrowser},
-        {"config/mimeapps.list", "[Removed Associations]\ntext/html=browser.desktop;\n"}}, {}, false},
+        {"config/mimeapps.list", "[Removed Associations]\ntext/html=browser.desktop;\n"}},
+       {},
+       false},
       {"a default that is not installed",
-       {{"config/mimeapps.list", "[Default Applications]\ntext/html=missing.desktop\n"}}, {}, false},
+       {{"config/mimeapps.list", "[Default Applications]\ntext/html=missing.desktop\n"}},
+       {},
+       false},
       {"a default that is installed",
        {{"system/applications/editor.desktop", kEditor},
-        {"config/mimeapps.list", "[Default Applications]\ntext/html=missing.desktop;editor.desktop\n"}},
-       {}, true},
+        {"config/mimeapps.list",
+         "[Default Applications]\ntext/html=missing.desktop;editor.desktop\n"}},
+       {},
+       true},
       {"an added association",
        {{"system/applications/editor.desktop", kEditor},
-        {"home/applications/mimeapps.list", "[Added Associations]\ntext/html=editor.desktop;\n"}}, {}, true},
+        {"home/applications/mimeapps.list", "[Added Associations]\ntext/html=editor.desktop;\n"}},
+       {},
+       true},
       {"a desktop file in a sub-folder is named with a dash",
        {{"system/applications/kde/editor.desktop", kEditor},
-        {"config/mimeapps.list", "[Default Applications]\ntext/html=kde-editor.desktop\n"}}, {}, true},
+        {"config/mimeapps.list", "[Default Applications]\ntext/html=kde-editor.desktop\n"}},
+       {},
+       true},
       {"another type's default",
        {{"system/applications/editor.desktop", kEditor},
-        {"config/mimeapps.list", "[Default Applications]\ntext/plain=editor.desktop\n"}}, {}, false},
+        {"config/mimeapps.list", "[Default Applications]\ntext/plain=editor.desktop\n"}},
+       {},
+       false},
       {"the current desktop's own list",
        {{"system/applications/editor.desktop", kEditor},
-        {"config/xfce-mimeapps.list", "[Default Applications]\ntext/html=editor.desktop\n"}}, {"xfce"}, true},
+        {"config/xfce-mimeapps.list", "[Default Applications]\ntext/html=editor.desktop\n"}},
+       {"xfce"},
+       true},
       {"another desktop's list",
        {{"system/applications/editor.desktop", kEditor},
-        {"config/xfce-mimeapps.list", "[Default Applications]\ntext/html=editor.desktop\n"}}, {"gnome"}, false},
+        {"config/xfce-mimeapps.list", "[Default Applications]\ntext/html=editor.desktop\n"}},
+       {"gnome"},
+       false},
   };
   for (const AssociationCase& c : cases) {
     stubs::TemporaryFolder tree;

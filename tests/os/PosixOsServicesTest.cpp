@@ -1,7 +1,5 @@
 // The Linux services against the real system: the own path, the mount table,
 // commands found on the search path and documents opened by type.
-#include "os/PosixOsServices.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "os/PosixOsServices.h"
 #include "tests/os/StubSupport.h"
 
 namespace {
@@ -25,8 +24,8 @@ TEST(PosixOsServices, OwnPathIsTheRunningFileAndADeletedOneIsAnError) {
   EXPECT_NE(output.find("\nmount /"), std::string::npos) << output;
 
   const std::string deleted = stubs::OutputOf({probe.string(), "--delete-self"});
-  EXPECT_EQ(deleted,
-            "error Le programme du lanceur a été supprimé ou remplacé : " + probe.string() + " (deleted)\n");
+  EXPECT_EQ(deleted, "error Le programme du lanceur a été supprimé ou remplacé : " +
+                         probe.string() + " (deleted)\n");
 }
 
 TEST(PosixOsServices, MountPointComesFromTheRealMountTable) {
@@ -80,11 +79,13 @@ TEST_F(CommandTest, ACommandIsRunOnlyFromAnAbsoluteFolderOfTheSearchPath) {
   {
     // The program is in the current directory and under a relative entry only.
     const stubs::ScopedVariable path("PATH", ":.:bin");
-    EXPECT_EQ(services.RunCommand({"xdg-open", "/media/cd"}, os::ShowMode::Maximized), os::kFileNotFound);
+    EXPECT_EQ(services.RunCommand({"xdg-open", "/media/cd"}, os::ShowMode::Maximized),
+              os::kFileNotFound);
   }
   {
     const stubs::ScopedVariable path("PATH", (bin_ + ":/usr/bin").c_str());
-    EXPECT_EQ(services.RunCommand({"xdg-open", "/media/cd"}, os::ShowMode::Maximized), os::kStarted);
+    EXPECT_EQ(services.RunCommand({"xdg-open", "/media/cd"}, os::ShowMode::Maximized),
+              os::kStarted);
     // Found by its path, but not a program: neither "not found" nor started.
     EXPECT_EQ(services.RunCommand({"./Setup.exe"}, os::ShowMode::Maximized), os::kBadFormat);
     EXPECT_EQ(services.RunCommand({}, os::ShowMode::Maximized), os::kFileNotFound);
@@ -102,8 +103,9 @@ TEST_F(CommandTest, ADocumentIsOpenedOnlyWhenItExistsAndItsTypeHasAProgram) {
 
   EXPECT_EQ(services.OpenDocument(0, document, os::ShowMode::Maximized), os::kNoAssociation);
   InstallBrowser();
-  EXPECT_EQ(services.OpenDocument(0, (tree_.Path() / "Absent.HTM").string(), os::ShowMode::Maximized),
-            os::kFileNotFound);
+  EXPECT_EQ(
+      services.OpenDocument(0, (tree_.Path() / "Absent.HTM").string(), os::ShowMode::Maximized),
+      os::kFileNotFound);
   EXPECT_EQ(services.OpenDocument(0, document, os::ShowMode::Maximized), os::kStarted);
   {
     const stubs::ScopedVariable noOpener("PATH", "/nonexistent");
@@ -121,7 +123,8 @@ TEST_F(CommandTest, AProcessStartsWithItsPathAsItsOnlyArgumentUnlessGivenAComman
   const os::StartSettings settings{os::ShowMode::Normal, os::StartupFeedback::On};
   EXPECT_EQ(services.StartProcess(program, std::nullopt, settings), 0);
   EXPECT_EQ(services.StartProcess(program, std::vector<std::string>{"setup", "/S"}, settings), 0);
-  EXPECT_EQ(services.StartProcess((tree_.Path() / "absent").string(), std::nullopt, settings), ENOENT);
+  EXPECT_EQ(services.StartProcess((tree_.Path() / "absent").string(), std::nullopt, settings),
+            ENOENT);
 
   auto records = stubs::WaitForRecords(records_.Path(), 2);
   ASSERT_EQ(records.size(), 2u);

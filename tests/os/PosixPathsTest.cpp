@@ -1,7 +1,7 @@
 // The launcher's folder and mount point from a POSIX path and the mount table.
-#include "os/PosixPaths.h"
-
 #include <gtest/gtest.h>
+
+#include "os/PosixPaths.h"
 
 namespace {
 
@@ -26,9 +26,13 @@ constexpr const char* kMountInfo =
     "44 22 0:40 / /media/me/ORVANE ro - tmpfs none ro";
 
 TEST(PosixPaths, MountTableIsReadWithItsEscapesDecoded) {
-  const std::vector<std::string> expected{
-      "/", "/proc", "/media/me/ORVANE CD", "/media/me/a\tb\nc\\d", "/media/me/caf\xe9",
-      "/media/me/not\\9escape", "/media/me/ORVANE"};
+  const std::vector<std::string> expected{"/",
+                                          "/proc",
+                                          "/media/me/ORVANE CD",
+                                          "/media/me/a\tb\nc\\d",
+                                          "/media/me/caf\xe9",
+                                          "/media/me/not\\9escape",
+                                          "/media/me/ORVANE"};
   EXPECT_EQ(os::ParseMountPoints(kMountInfo), expected);
 }
 
@@ -48,7 +52,8 @@ TEST(PosixPaths, LongestMountPointHoldingThePathIsTheDrive) {
       {"/proc", "/proc"},
       {"relative/Install", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(os::LongestMountPoint(c.path, mounts), c.mountPoint) << c.path;
+  for (const Case& c : cases)
+    EXPECT_EQ(os::LongestMountPoint(c.path, mounts), c.mountPoint) << c.path;
 }
 
 }  // namespace

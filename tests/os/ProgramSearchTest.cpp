@@ -1,13 +1,12 @@
 // Looking a program up on the search path, where the current directory (a
 // folder of the disc) must never be searched.
-#include "os/ProgramSearch.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "os/ProgramSearch.h"
 #include "tests/os/StubSupport.h"
 
 namespace {
@@ -44,8 +43,8 @@ class ProgramSearchTest : public testing::Test {
 
 TEST_F(ProgramSearchTest, FindsTheFirstExecutableFileInAnAbsoluteFolder) {
   // Running as root, a file without any execute bit still fails the check.
-  const std::string path = "::.:rel:" + In("plain") + ":" + In("directory") + ":" + In("bin") +
-                           "/:" + In("second");
+  const std::string path =
+      "::.:rel:" + In("plain") + ":" + In("directory") + ":" + In("bin") + "/:" + In("second");
   EXPECT_EQ(os::FindProgram("prog", path), In("bin") + "/prog");
 }
 

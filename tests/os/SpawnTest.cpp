@@ -1,7 +1,5 @@
 // Real processes started by SpawnDetached: what they inherit, how failures
 // are reported, and that nothing is left behind.
-#include "os/Spawn.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "os/Spawn.h"
 #include "tests/os/StubSupport.h"
 
 namespace {
@@ -65,8 +64,8 @@ TEST_F(SpawnTest, ProgramGetsItsArgumentsAndAFreshProcessState) {
   const fs::path previous = fs::current_path();
   fs::current_path(tree_.Path());
   const std::string program = (tree_.Path() / "bin/stub").string();
-  const std::vector<std::string> arguments{"first", "a b", "\"quoted'", "x;$(touch HACKED)",
-                                           "line\nbreak", "caf\xe9", ""};
+  const std::vector<std::string> arguments{
+      "first", "a b", "\"quoted'", "x;$(touch HACKED)", "line\nbreak", "caf\xe9", ""};
   const int result = os::SpawnDetached(program, arguments);
   fs::current_path(previous);
   ASSERT_EQ(result, 0);
@@ -114,7 +113,8 @@ TEST_F(SpawnTest, AProgramThatCannotBeExecutedIsReportedAndNoShellRunsIt) {
 }
 
 int OpenDescriptorCount() {
-  return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+  return static_cast<int>(
+      std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }
 
 // Children of this process that have exited and not been reaped.
@@ -138,8 +138,10 @@ TEST_F(SpawnTest, AThousandStartsLeaveNoZombieAndNoDescriptor) {
   unsetenv("LAUNCHER_STUB_RECORDS");  // the stubs exit at once
   const std::string program = (tree_.Path() / "bin/stub").string();
   const int descriptorsBefore = OpenDescriptorCount();
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(os::SpawnDetached(program, {"stub"}), 0) << "start " << i;
-  for (int i = 0; i < 10; ++i) ASSERT_EQ(os::SpawnDetached((tree_.Path() / "missing").string(), {"x"}), ENOENT);
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_EQ(os::SpawnDetached(program, {"stub"}), 0) << "start " << i;
+  for (int i = 0; i < 10; ++i)
+    ASSERT_EQ(os::SpawnDetached((tree_.Path() / "missing").string(), {"x"}), ENOENT);
   EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
   EXPECT_EQ(ZombieChildren(), 0);
 }

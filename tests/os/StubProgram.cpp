@@ -41,7 +41,8 @@ std::string StatusLine(const std::string& key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind(key + ":", 0) == 0) return line.substr(line.find_first_not_of(" \t", key.size() + 1));
+    if (line.rfind(key + ":", 0) == 0)
+      return line.substr(line.find_first_not_of(" \t", key.size() + 1));
   }
   return "?";
 }
@@ -51,7 +52,8 @@ std::string StatusLine(const std::string& key) {
 std::string OwnName() {
   std::vector<char> buffer(4096);
   const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  const std::string path = length > 0 ? std::string(buffer.data(), static_cast<std::size_t>(length)) : "?";
+  const std::string path =
+      length > 0 ? std::string(buffer.data(), static_cast<std::size_t>(length)) : "?";
   return path.substr(path.rfind('/') + 1);
 }
 

@@ -85,9 +85,7 @@ ScopedVariable::~ScopedVariable() {
   }
 }
 
-void RecordStubsInto(const fs::path& folder) {
-  setenv("LAUNCHER_STUB_RECORDS", folder.c_str(), 1);
-}
+void RecordStubsInto(const fs::path& folder) { setenv("LAUNCHER_STUB_RECORDS", folder.c_str(), 1); }
 
 std::vector<StubRecord> ReadRecords(const fs::path& folder) {
   std::vector<StubRecord> records;

@@ -57,8 +57,9 @@ void RecordStubsInto(const std::filesystem::path& folder);
 
 // The records in `folder` once there are `count` of them, or what is there
 // when `timeout` has passed.
-std::vector<StubRecord> WaitForRecords(const std::filesystem::path& folder, std::size_t count,
-                                       std::chrono::milliseconds timeout = std::chrono::seconds(10));
+std::vector<StubRecord> WaitForRecords(
+    const std::filesystem::path& folder, std::size_t count,
+    std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // The records in `folder` now.
 std::vector<StubRecord> ReadRecords(const std::filesystem::path& folder);

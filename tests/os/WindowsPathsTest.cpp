@@ -1,7 +1,7 @@
 // The launcher's folder and drive from a Windows path.
-#include "os/WindowsPaths.h"
-
 #include <gtest/gtest.h>
+
+#include "os/WindowsPaths.h"
 
 namespace {
 
