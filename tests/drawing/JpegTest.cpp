@@ -2,12 +2,9 @@
 // copies, and bad data that must neither end the program nor draw anything.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <jpeglib.h>
-
-#include <cstdlib>
 #include <vector>
 
+#include "tests/drawing/Jfif.h"
 #include "tests/drawing/PixelProbe.h"
 #include "ui/Canvas.h"
 #include "ui/Graphics.h"
@@ -15,52 +12,12 @@
 namespace {
 
 using drawing_test::CountDifferent;
+using drawing_test::kQuadrants;
+using drawing_test::MakeJfif;
 using drawing_test::MakeSurface;
 using drawing_test::Near;
 using drawing_test::PixelAt;
 using Bytes = std::vector<std::uint8_t>;
-
-constexpr ui::TColor kQuadrants[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};  // red, green, blue, white
-
-// A baseline JFIF of `width` x `height`: red, green / blue, white quadrants
-// (or a grey ramp when `grey`), compressed by libjpeg itself.
-Bytes MakeJfif(int width, int height, bool grey = false) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = width;
-  info.image_height = height;
-  info.input_components = grey ? 1 : 3;
-  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(std::size_t(width) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
-    for (int x = 0; x < width; ++x) {
-      if (grey) {
-        row[x] = static_cast<unsigned char>(x * 255 / (width - 1));
-        continue;
-      }
-      const ui::TColor c = kQuadrants[(y >= height / 2) * 2 + (x >= width / 2)];
-      row[x * 3] = static_cast<unsigned char>(ui::GetRValue(c));
-      row[x * 3 + 1] = static_cast<unsigned char>(ui::GetGValue(c));
-      row[x * 3 + 2] = static_cast<unsigned char>(ui::GetBValue(c));
-    }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes bytes(buffer, buffer + size);
-  std::free(buffer);
-  return bytes;
-}
 
 // The offset of the frame header's height field (SOF0: FF C0, length, precision).
 std::size_t FrameSizeOffset(const Bytes& jfif) {
