@@ -1,26 +1,28 @@
-// A small program on the X11 back-end for the end-to-end tests. Its window
-// shows a grey buffer with a blue target that turns yellow under the pointer,
-// shows a hint after the pointer rests on it, reports clicks, and raises the
-// error box on a right click. It says what happens on stdout, one line each.
-#include <cairo.h>
-
+// A form of the widget layer on the X11 back-end, for the end-to-end tests.
+// A grey dialog with a blue target control that turns yellow under the pointer
+// (drawn at once, outside the paint cycle), shows a hint after a rest, reports
+// clicks, and reports an error in the standard box on a right click. A hidden
+// second form stands for the launcher's picture holder. It says what happens
+// on stdout, one line each.
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/FormClass.h"
+#include "ui/GraphicControl.h"
 #include "ui/Graphics.h"
 #include "ui/x11/X11Backend.h"
 
 namespace {
 
-using namespace std::chrono_literals;
+using namespace ui;
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 200;
-constexpr ui::TRect kTarget{110, 70, 210, 130};
-constexpr auto kHintDelay = 500ms;
-constexpr auto kHintShowTime = 2500ms;
+constexpr TColor kGrey = 0x808080;
+constexpr TColor kBlue = 0xC00000;  // TColor is 0xBBGGRR
 
 void Say(const char* format, auto... args) {
   std::printf(format, args...);
@@ -28,37 +30,62 @@ void Say(const char* format, auto... args) {
   std::fflush(stdout);
 }
 
-void SetColor(cairo_t* cr, std::uint32_t rgb) {
-  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
-                       (rgb & 0xFF) / 255.0);
+const char* ButtonName(TMouseButton button) {
+  switch (button) {
+    case TMouseButton::mbLeft:
+      return "left";
+    case TMouseButton::mbRight:
+      return "right";
+    case TMouseButton::mbMiddle:
+      break;
+  }
+  return "middle";
 }
 
-class DemoClient final : public ui::WindowClient {
+// Highlights like the launcher's hot spots: drawn straight onto the form on
+// enter and leave; button events are reported in the form's coordinates.
+class TTarget final : public TGraphicControl {
  public:
-  DemoClient(int width, int height)
-      : buffer_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)) {
-    cairo_t* cr = cairo_create(buffer_);
-    SetColor(cr, 0x808080);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    SetHighlighted(false);
+  explicit TTarget(TComponent* owner) : TGraphicControl(owner) {
+    SetControlStyle({TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
+                     TControlStyleFlag::csOpaque});
   }
-  ~DemoClient() { cairo_surface_destroy(buffer_); }
-  DemoClient(const DemoClient&) = delete;
-  DemoClient& operator=(const DemoClient&) = delete;
 
-  cairo_surface_t* BackBuffer() override { return buffer_; }
-
-  void SetHighlighted(bool highlighted) {
-    cairo_t* cr = cairo_create(buffer_);
-    SetColor(cr, highlighted ? 0xFFFF00 : 0x0000C0);
-    cairo_rectangle(cr, kTarget.Left, kTarget.Top, kTarget.Width(), kTarget.Height());
-    cairo_fill(cr);
-    cairo_destroy(cr);
+ protected:
+  void Paint() override {
+    Canvas().Brush.Color = highlighted_ ? clYellow : kBlue;
+    Canvas().FillRect(ClientRect());
+  }
+  void MouseEnter() override {
+    TGraphicControl::MouseEnter();
+    highlighted_ = true;
+    Paint();
+    Say("enter");
+  }
+  void MouseLeave() override {
+    TGraphicControl::MouseLeave();
+    highlighted_ = false;
+    Paint();
+    Say("leave");
+  }
+  void MouseDown(TMouseButton button, int x, int y) override {
+    Say("down %s %d %d", ButtonName(button), x + Left(), y + Top());
+  }
+  void MouseUp(TMouseButton button, int x, int y) override {
+    Say("up %s %d %d", ButtonName(button), x + Left(), y + Top());
+    if (button == TMouseButton::mbRight && PtInRect(ClientRect(), {x, y})) {
+      Say("error box");
+      Application->ShowException(std::runtime_error("Impossible de changer de dossier"));
+      Say("error box closed");
+    }
+  }
+  void Click() override {
+    Say("click");
+    TGraphicControl::Click();
   }
 
  private:
-  cairo_surface_t* buffer_;
+  bool highlighted_ = false;
 };
 
 void Put16(std::vector<std::uint8_t>& out, unsigned value) {
@@ -103,118 +130,54 @@ std::vector<std::uint8_t> MakeIcon() {
   return directory;
 }
 
-const char* ButtonName(ui::TMouseButton button) {
-  switch (button) {
-    case ui::TMouseButton::mbLeft:
-      return "left";
-    case ui::TMouseButton::mbRight:
-      return "right";
-    case ui::TMouseButton::mbMiddle:
-      break;
+class TDemoForm final : public TForm {
+ public:
+  explicit TDemoForm(TComponent* owner) : TForm(owner) {
+    SetCaption("Démo du lanceur");
+    SetClientSize(320, 200);
+    SetColor(kGrey);
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetBorderIcons({TBorderIcon::biSystemMenu});
+    SetPosition(TPosition::poScreenCenter);
+    SetShowHint(true);
+    const std::vector<std::uint8_t> icon = MakeIcon();
+    SetIcon(TIcon::FromBytes(icon));
+    auto* target = new TTarget(this);
+    target->SetBounds(110, 70, 100, 60);
+    target->SetParent(this);
+    target->SetCursor(TCursor::crHandPoint);
+    target->SetHint("Astuce de démonstration");
   }
-  return "middle";
-}
+};
 
-int Run() {
-  ui::x11::X11Backend backend("x11-demo");
-  const std::vector<std::uint8_t> iconFile = MakeIcon();
-  const std::unique_ptr<ui::TIcon> icon = ui::TIcon::FromBytes(iconFile);
+class THolderForm final : public TForm {
+ public:
+  explicit THolderForm(TComponent* owner) : TForm(owner) {
+    SetCaption("Demo picture holder");
+    SetClientSize(40, 40);
+  }
+};
 
-  DemoClient client(kWidth, kHeight);
-  ui::WindowSpec spec;
-  spec.caption = "Démo du lanceur";
-  spec.clientWidth = kWidth;
-  spec.clientHeight = kHeight;
-  spec.icon = icon.get();
-  auto window = backend.CreateWindow(spec, client);
+const TFormClass kDemoForm{"TDemoForm", nullptr, "", &CreateFormOf<TDemoForm>, {}};
+const TFormClass kHolderForm{"THolderForm", nullptr, "", &CreateFormOf<THolderForm>, {}};
 
-  // Like the launcher's picture holder: created, asked to show, never seen.
-  DemoClient holderClient(40, 40);
-  ui::WindowSpec holderSpec;
-  holderSpec.kind = ui::WindowKind::Hidden;
-  holderSpec.caption = "Demo picture holder";
-  holderSpec.clientWidth = 40;
-  holderSpec.clientHeight = 40;
-  auto holder = backend.CreateWindow(holderSpec, holderClient);
-  holder->Show(ui::ShowPlacement::ScreenCenter);
-
-  window->Show(ui::ShowPlacement::ScreenCenter);
+int Run(const char* programPath) {
+  x11::X11Backend backend("x11-demo");
+  TApplication application(backend);
+  application.Initialize(programPath);
+  application.CreateForm(kDemoForm);
+  application.CreateForm(kHolderForm);
   Say("shown");
-
-  bool inside = false;
-  bool pressed = false;
-  ui::TPoint hintAt;
-  std::optional<ui::TimePoint> showHintAt, hideHintAt;
-  auto setInside = [&](bool now) {
-    if (now == inside) return;
-    inside = now;
-    client.SetHighlighted(inside);
-    window->Present(kTarget);
-    window->SetCursor(inside ? ui::TCursor::crHandPoint : ui::TCursor::crDefault);
-    Say(inside ? "enter" : "leave");
-    showHintAt.reset();
-    if (inside) showHintAt = backend.Now() + kHintDelay;
-    if (hideHintAt) {
-      backend.HideHint();
-      hideHintAt.reset();
-      Say("hint hidden");
-    }
-  };
-
-  for (;;) {
-    const auto event = backend.WaitEvent(showHintAt ? showHintAt : hideHintAt);
-    if (!event) {
-      if (showHintAt) {
-        backend.ShowHint("Astuce de démonstration", hintAt);
-        showHintAt.reset();
-        hideHintAt = backend.Now() + kHintShowTime;
-        Say("hint shown");
-      } else if (hideHintAt) {
-        backend.HideHint();
-        hideHintAt.reset();
-        Say("hint hidden");
-      }
-      continue;
-    }
-    switch (event->kind) {
-      case ui::BackendEvent::Kind::PointerMove:
-        hintAt = event->screenPos;
-        setInside(ui::PtInRect(kTarget, event->pos));
-        break;
-      case ui::BackendEvent::Kind::PointerLeave:
-        setInside(false);
-        break;
-      case ui::BackendEvent::Kind::ButtonDown:
-        Say("down %s %d %d", ButtonName(event->button), event->pos.X, event->pos.Y);
-        if (event->button == ui::TMouseButton::mbLeft) pressed = ui::PtInRect(kTarget, event->pos);
-        break;
-      case ui::BackendEvent::Kind::ButtonUp:
-        Say("up %s %d %d", ButtonName(event->button), event->pos.X, event->pos.Y);
-        if (event->button == ui::TMouseButton::mbLeft) {
-          if (pressed && ui::PtInRect(kTarget, event->pos)) Say("click");
-          pressed = false;
-        } else if (event->button == ui::TMouseButton::mbRight && ui::PtInRect(kTarget, event->pos)) {
-          // A pending hint would show behind the box; the box cancels it.
-          showHintAt.reset();
-          hideHintAt.reset();
-          backend.HideHint();
-          Say("error box");
-          backend.ShowErrorBox(window.get(), "X11-demo", "Impossible de changer de dossier.");
-          Say("error box closed");
-        }
-        break;
-      case ui::BackendEvent::Kind::CloseRequest:
-        Say("close");
-        return 0;
-    }
-  }
+  application.Run();
+  Say("close");
+  return 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
   try {
-    return Run();
+    return Run(argv[0]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "x11-demo: %s\n", e.what());
     return 1;

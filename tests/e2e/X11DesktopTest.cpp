@@ -162,8 +162,9 @@ TEST_F(X11DesktopTest, HintShowsBelowThePointerAfterARestAndHidesLater) {
   EXPECT_GE(hint.y, TargetY() + 10) << "below the pointer";
   EXPECT_LE(hint.y, TargetY() + 40);
   EXPECT_NEAR(hint.x, TargetX(), 2);
+  // Mapped first, then painted on its expose.
+  EXPECT_TRUE(WaitForPixel(hint.x + 2, hint.y + 1, kHintBackground));
   EXPECT_EQ(desktop().PixelAt(hint.x, hint.y), 0x000000u) << "thin black frame";
-  EXPECT_EQ(desktop().PixelAt(hint.x + 2, hint.y + 1), kHintBackground);
 
   ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().ViewableTooltips().empty(); }));
   const long visible = Millis(Clock::now() - shown);
@@ -225,7 +226,7 @@ TEST_P(ErrorBoxTest, BlocksTheMainWindowUntilDismissed) {
       [&] { return (box = desktop().FindViewable(demo_->Pid(), "_NET_WM_WINDOW_TYPE_DIALOG")).has_value(); }));
 
   EXPECT_EQ(desktop().TransientFor(*box), window_);
-  EXPECT_EQ(desktop().TextProperty(*box, "_NET_WM_NAME"), "X11-demo");
+  EXPECT_EQ(desktop().TextProperty(*box, "_NET_WM_NAME"), "x11-demo") << "the application title";
   const ScreenRect boxFrame = desktop().FrameBounds(*box);
   const ScreenRect mainFrame = desktop().FrameBounds(window_);
   EXPECT_NEAR(boxFrame.CenterX(), mainFrame.CenterX(), 2) << "centred on its owner";
