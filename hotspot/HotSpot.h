@@ -1,0 +1,66 @@
+// THotSpot: one line of shadowed text over a picture (optionally after an
+// image from an image list) that lights up while the pointer is over it.
+#pragma once
+
+#include "ui/GraphicControl.h"
+#include "ui/Object.h"
+#include "ui/Types.h"
+
+namespace ui {
+class TImageList;
+}
+
+namespace hotspot {
+
+class THotSpot : public ui::TGraphicControl {
+ public:
+  explicit THotSpot(ui::TComponent* owner);
+
+  // Not owned; the hot spot forgets it when the list is destroyed.
+  ui::TImageList* ImageList() const { return imageList_; }
+  void SetImageList(ui::TImageList* imageList);
+  int ImageIndex() const { return imageIndex_; }
+  // Repaints the image; the text box stays where it is.
+  void SetImageIndex(int imageIndex);
+  // Stored only: the new colour shows at the next drawing.
+  ui::TColor HighlightColor() const { return highlightColor_; }
+  void SetHighlightColor(ui::TColor color) { highlightColor_ = color; }
+  // The gap between the image and the text.
+  int TextMargin() const { return textMargin_; }
+  void SetTextMargin(int textMargin);
+
+  // True from the pointer's entering to its leaving.
+  bool Highlighted() const { return highlighted_; }
+  // Where the caption is drawn, in the control's own coordinates.
+  const ui::TRect& TextRect() const { return textRect_; }
+
+  // Raised after each enter or leave, once Highlighted has changed.
+  ui::TNotifyEvent OnTracking;
+
+  // Measures the caption and places the text box; draws nothing.
+  void UpdateTextRect();
+  // Draws at once over what is on screen, nothing beneath repainted.
+  void PaintNow();
+
+ protected:
+  void Paint() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void TextChanged() override;
+  void FontChanged() override;
+  void Resized() override;
+  void Notification(ui::TComponent* component, ui::TOperation operation) override;
+
+ private:
+  void Track(bool highlighted);
+  void Remeasure();
+
+  ui::TImageList* imageList_ = nullptr;
+  int imageIndex_ = 0;
+  bool highlighted_ = false;
+  ui::TRect textRect_;
+  ui::TColor highlightColor_ = ui::clYellow;
+  int textMargin_ = 4;
+};
+
+}  // namespace hotspot

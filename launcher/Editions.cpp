@@ -1,0 +1,28 @@
+#include "launcher/Editions.h"
+
+#include "launcher/ENTMain.h"
+#include "launcher/InstMain.h"
+#include "launcher/PROMain.h"
+#include "launcher/STDMain.h"
+#include "launcher/ZarnexMain.h"
+#include "launcher/jpgform.h"
+#include "ui/descriptions/FormClassRegistry.h"
+
+namespace launcher {
+
+const std::array<const ui::TFormClass*, 5> EditionForms{
+    &TMainForm::Class, &TENTForm::Class, &TPROForm::Class, &TSTDForm::Class, &TZarnexForm::Class,
+};
+
+namespace {
+// Listed so that a check can build every window of the program from its descriptions.
+const ui::descriptions::FormClassRegistrar registered[]{
+    ui::descriptions::FormClassRegistrar(TMainForm::Class), ui::descriptions::FormClassRegistrar(TSTDForm::Class),
+    ui::descriptions::FormClassRegistrar(TPROForm::Class),  ui::descriptions::FormClassRegistrar(TENTForm::Class),
+    ui::descriptions::FormClassRegistrar(TZarnexForm::Class), ui::descriptions::FormClassRegistrar(TJPGFrm::Class),
+};
+}  // namespace
+
+TBuildEdition BuildEdition() { return TBuildEdition::LAUNCHER_BUILD_EDITION; }
+
+}  // namespace launcher

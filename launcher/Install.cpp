@@ -1,0 +1,22 @@
+// The program entry: the launcher of this build's edition, on the X11 desktop,
+// acting through the real operating-system services.
+#include <cstdio>
+#include <exception>
+
+#include "launcher/OsServicesInUse.h"
+#include "launcher/Startup.h"
+#include "os/PosixOsServices.h"
+#include "ui/x11/X11Backend.h"
+
+int main() {
+  try {
+    os::PosixOsServices services;
+    launcher::UseOsServices(&services);
+    const std::string programPath = services.OwnPath();
+    ui::x11::X11Backend backend("Install");
+    return launcher::RunLauncher(backend, programPath);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Install: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,21 @@
+// Start-up: the window of the build's edition, the picture holder, the
+// background, then the event loop until the main window is closed.
+#pragma once
+
+#include <string_view>
+
+#include "launcher/Editions.h"
+#include "ui/Application.h"
+#include "ui/Backend.h"
+
+namespace launcher {
+
+// Creates the main window of `edition` and the picture holder in `app`, and
+// gives the main window its background. Returns the main window.
+ui::TForm& StartLauncher(ui::TApplication& app, TBuildEdition edition);
+
+// The whole run on `backend`: returns the exit status once the main window
+// has been closed and everything is freed.
+int RunLauncher(ui::Backend& backend, std::string_view programPath);
+
+}  // namespace launcher

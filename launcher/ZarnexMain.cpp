@@ -1,0 +1,20 @@
+#include "launcher/ZarnexMain.h"
+
+namespace launcher {
+
+const ui::TFormClass TZarnexForm::Class{
+    "TZarnexForm",
+    &TMainForm::Class,
+    "windows/ZarnexForm.window",
+    ui::CreateFormOf<TZarnexForm>,
+    {
+        ui::PublishHandler("OrvaneInstallClick", &TZarnexForm::OrvaneInstallClick),
+        ui::PublishHandler("OnlineRegClick", &TZarnexForm::OnlineRegClick),
+    },
+};
+
+// This edition carries neither the product's installer nor its registration.
+void TZarnexForm::OrvaneInstallClick(ui::TObject*) {}
+void TZarnexForm::OnlineRegClick(ui::TObject*) {}
+
+}  // namespace launcher

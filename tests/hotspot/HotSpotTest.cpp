@@ -1,0 +1,236 @@
+// The hot spot: where its text goes, how it draws, and how it answers the pointer.
+#include "hotspot/HotSpot.h"
+
+#include "tests/hotspot/HotSpotFixture.h"
+
+namespace hotspot::testing {
+namespace {
+
+using ui::TRect;
+
+class TextBox : public HotSpotTest {
+  ScopedBoxText boxText;
+};
+
+TEST_F(TextBox, IsCentredVerticallyFromTheLeftEdge) {
+  // Captions of 10 characters measure 50 x 13.
+  const std::string caption50 = "0123456789";
+  const struct {
+    int width, height;
+    std::string caption;
+    TRect expected;
+  } cases[] = {
+      {80, 28, caption50, {0, 7, 52, 22}},
+      {80, 27, caption50, {0, 7, 52, 22}},
+      {80, 24, caption50, {0, 5, 52, 20}},
+      // Taller than the control: the fraction is dropped toward zero, -1 not -2.
+      {80, 10, caption50, {0, -1, 52, 14}},
+      // Wider than the control: never resized to it.
+      {20, 28, caption50, {0, 7, 52, 22}},
+      // No caption: the whole control.
+      {80, 28, "", {0, 0, 80, 28}},
+  };
+  for (const auto& c : cases) {
+    THotSpot* spot = AddHotSpot("Spot", ui::Bounds(10, 10, c.width, c.height), c.caption);
+    spot->UpdateTextRect();
+    EXPECT_EQ(spot->TextRect(), c.expected) << c.width << "x" << c.height << " '" << c.caption << "'";
+    delete spot;
+  }
+}
+
+TEST_F(TextBox, FollowsCaptionFontAndSizeButNotTheMarginAlone) {
+  THotSpot* spot = AddHotSpot("Spot", ui::Bounds(0, 0, 80, 28), "ab");
+  EXPECT_EQ(spot->TextRect(), (TRect{0, 7, 12, 22}));
+  spot->SetCaption("abcd");
+  EXPECT_EQ(spot->TextRect(), (TRect{0, 7, 22, 22}));
+  spot->SetHeight(40);
+  EXPECT_EQ(spot->TextRect(), (TRect{0, 13, 22, 28}));
+  spot->SetTextMargin(10);  // no image list: no effect
+  EXPECT_EQ(spot->TextRect(), (TRect{0, 13, 22, 28}));
+}
+
+TEST_F(TextBox, WithoutParentNothingIsMeasured) {
+  THotSpot spot(nullptr);
+  EXPECT_EQ(spot.Width(), 80);
+  EXPECT_EQ(spot.Height(), 28);
+  spot.SetCaption("abc");
+  spot.Font().SetHeight(-20);
+  spot.UpdateTextRect();
+  EXPECT_EQ(spot.TextRect(), TRect{});
+  // Given a parent later, it shows no text until something changes again.
+  spot.SetParent(form);
+  EXPECT_TRUE(IsRectEmpty(spot.TextRect()));
+  spot.SetCaption("abcd");
+  EXPECT_EQ(spot.TextRect(), (TRect{0, 7, 22, 22}));
+  spot.SetParent(nullptr);
+}
+
+TEST_F(HotSpotTest, RealFontsCentreAThirteenPixelLine) {
+  THotSpot* spot = AddHotSpot("Orvane", ui::Bounds(110, 104, 107, 28), "");
+  spot->Font().SetName("Verdana");
+  spot->Font().SetHeight(-11);
+  spot->Font().SetStyle({ui::TFontStyle::fsBold});
+  spot->SetCaption("    Orvane");
+  EXPECT_EQ(spot->TextRect().Top, 7);
+  EXPECT_EQ(spot->TextRect().Height(), 13 + 2);
+  EXPECT_GT(spot->TextRect().Width(), 40);
+}
+
+class Drawing : public HotSpotTest {
+ protected:
+  Drawing() {
+    spot = AddHotSpot("Spot", ui::Bounds(20, 20, 80, 28), "ab");  // text box 20,27 .. 30,40
+    app.ProcessMessages();
+  }
+  ScopedBoxText boxText;
+  THotSpot* spot = nullptr;
+};
+
+TEST_F(Drawing, ShadowOnePixelDownRightThenCaptionOverIt) {
+  EXPECT_EQ(Pixel(20, 27), ui::clWhite);    // caption's corner
+  EXPECT_EQ(Pixel(29, 39), ui::clWhite);    // caption's far corner
+  EXPECT_EQ(Pixel(30, 40), ui::clBlack);    // shadow shows below right
+  EXPECT_EQ(Pixel(21, 40), ui::clBlack);
+  EXPECT_EQ(Pixel(20, 40), kBackdrop);      // nothing left of the shadow
+  EXPECT_EQ(Pixel(31, 30), kBackdrop);      // nothing beyond it
+  EXPECT_EQ(Pixel(20, 26), kBackdrop);      // no background fill, no frame
+}
+
+TEST_F(Drawing, HighlightIsDrawnAtOnceWithoutRepaintingBeneath) {
+  const int backdropPaints = backdrop->paints;
+  backend.MovePointer(*form, 25, 25);
+  app.ProcessMessages();
+  EXPECT_EQ(Pixel(20, 27), ui::clYellow);
+  EXPECT_EQ(Pixel(30, 40), ui::clBlack);
+  backend.MovePointer(*form, 150, 80);
+  app.ProcessMessages();
+  EXPECT_EQ(Pixel(20, 27), ui::clWhite);
+  EXPECT_EQ(backdrop->paints, backdropPaints);
+}
+
+TEST_F(Drawing, HighlightColourIsStoredOnlyUntilTheNextDrawing) {
+  backend.MovePointer(*form, 90, 45);  // inside the bounds, away from the text
+  app.ProcessMessages();
+  ASSERT_TRUE(spot->Highlighted());
+  spot->SetHighlightColor(ui::clRed);
+  app.ProcessMessages();
+  EXPECT_EQ(Pixel(20, 27), ui::clYellow);
+  spot->Invalidate();
+  app.ProcessMessages();
+  EXPECT_EQ(Pixel(20, 27), ui::clRed);
+}
+
+TEST_F(Drawing, ANewCaptionLeavesNoTraceOfTheOldOne) {
+  spot->SetCaption("abcdefgh");  // 40 wide
+  app.ProcessMessages();
+  EXPECT_EQ(Pixel(55, 30), ui::clWhite);
+  spot->SetCaption("a");
+  app.ProcessMessages();
+  EXPECT_EQ(Pixel(55, 30), kBackdrop);
+  EXPECT_EQ(Pixel(56, 40), kBackdrop);
+  EXPECT_EQ(Pixel(20, 27), ui::clWhite);
+}
+
+TEST_F(Drawing, CaptionIsCutAtTheControlsRightEdgeShadowIncluded) {
+  spot->SetCaption(std::string(30, 'x'));  // 150 wide in an 80-wide control
+  app.ProcessMessages();
+  EXPECT_EQ(Pixel(99, 30), ui::clWhite);
+  EXPECT_EQ(Pixel(99, 40), ui::clBlack);
+  EXPECT_EQ(Pixel(100, 30), kBackdrop);
+  EXPECT_EQ(Pixel(100, 40), kBackdrop);
+}
+
+TEST_F(Drawing, ADisabledHotSpotLooksTheSame) {
+  std::vector<ui::TColor> enabled;
+  for (int x = 18; x < 34; ++x) enabled.push_back(Pixel(x, 35));
+  spot->SetEnabled(false);
+  spot->Invalidate();
+  app.ProcessMessages();
+  for (int x = 18; x < 34; ++x) EXPECT_EQ(Pixel(x, 35), enabled[x - 18]) << x;
+}
+
+class Pointer : public HotSpotTest {
+ protected:
+  Pointer() {
+    first = AddHotSpot("First", ui::Bounds(10, 10, 80, 28), "first");
+    second = AddHotSpot("Second", ui::Bounds(10, 38, 80, 28), "second");
+    app.ProcessMessages();
+  }
+  void MoveTo(int x, int y) {
+    backend.MovePointer(*form, x, y);
+    app.ProcessMessages();
+  }
+  void Click(bool release = true) {
+    backend.Press();
+    if (release) backend.Release();
+    app.ProcessMessages();
+  }
+  THotSpot* first = nullptr;
+  THotSpot* second = nullptr;
+};
+
+TEST_F(Pointer, MovingStraightToAnotherHotSpotLeavesTheFirstBeforeEnteringTheSecond) {
+  MoveTo(20, 20);
+  MoveTo(20, 50);
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "form hears enter First (unlit)", "tracking First lit",
+                     "form hears leave First (lit)", "tracking First unlit",
+                     "form hears enter Second (unlit)", "tracking Second lit",
+                 }));
+}
+
+TEST_F(Pointer, ClicksNeedPressAndReleaseInside) {
+  MoveTo(20, 20);
+  log.clear();
+  Click();
+  EXPECT_EQ(log, std::vector<std::string>{"click First"});
+
+  log.clear();
+  backend.Press();
+  MoveTo(20, 50);  // over Second, button held
+  // The highlight follows the pressed control out; no other lights up.
+  EXPECT_EQ(log, (std::vector<std::string>{"form hears leave First (lit)", "tracking First unlit"}));
+  EXPECT_FALSE(second->Highlighted());
+  backend.Release();
+  app.ProcessMessages();
+  EXPECT_EQ(log.size(), 2u);  // no click
+}
+
+TEST_F(Pointer, ADoubleClickClicksOnce) {
+  MoveTo(20, 20);
+  log.clear();
+  Click();
+  Click();
+  EXPECT_EQ(log, std::vector<std::string>{"click First"});
+  backend.Advance(std::chrono::milliseconds(600));
+  Click();
+  EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(Pointer, PressingChangesNothingInTheDrawing) {
+  ScopedBoxText boxText;
+  first->SetCaption("ab");
+  app.ProcessMessages();
+  MoveTo(60, 20);
+  const ui::TColor lit = Pixel(10, 17);
+  backend.Press();
+  app.ProcessMessages();
+  EXPECT_EQ(Pixel(10, 17), lit);
+  backend.Release();
+  app.ProcessMessages();
+  EXPECT_EQ(Pixel(10, 17), lit);
+}
+
+TEST_F(Pointer, ADisabledHotSpotHighlightsButItsPressesGoBeneath) {
+  auto* cover = AddHotSpot("Cover", ui::Bounds(10, 10, 80, 28), "cover");  // above First
+  cover->SetEnabled(false);
+  MoveTo(20, 20);
+  EXPECT_TRUE(cover->Highlighted());
+  EXPECT_FALSE(first->Highlighted());
+  log.clear();
+  Click();
+  EXPECT_EQ(log, std::vector<std::string>{"click First"});
+}
+
+}  // namespace
+}  // namespace hotspot::testing

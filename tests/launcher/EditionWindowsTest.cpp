@@ -1,0 +1,243 @@
+// The launcher's windows as users meet them: captions, hot spots where they
+// belong, texts built from the product name, and what each click starts.
+#include <algorithm>
+
+#include "hotspot/HotSpot.h"
+#include "launcher/InstMain.h"
+#include "launcher/jpgform.h"
+#include "tests/launcher/LauncherFixture.h"
+#include "texts/LaunchRes.h"
+#include "ui/Graphics.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+
+namespace launcher::testing {
+namespace {
+
+using hotspot::THotSpot;
+
+const TBuildEdition kAllEditions[] = {TBuildEdition::ebBase, TBuildEdition::ebEnterprise,
+                                      TBuildEdition::ebProfessional, TBuildEdition::ebStandard,
+                                      TBuildEdition::ebZarnex};
+
+TEST_F(LauncherTest, EnterpriseWindowMatchesItsLayoutAndEachClickStartsItsInstaller) {
+  Start(TBuildEdition::ebEnterprise);
+  EXPECT_EQ(window->Caption(), "Orvane Lanceur d'installation de la Suite Entreprise");
+  EXPECT_EQ(window->ClientWidth(), 657);
+  EXPECT_EQ(window->ClientHeight(), 335);
+
+  const struct {
+    const char* name;
+    ui::TRect bounds;
+    const char* caption;
+    std::vector<std::string> calls;
+  } spots[] = {
+      {"Orvane", ui::Bounds(110, 104, 107, 28), "    Orvane",
+       {"cd \"/media/cdrom/INSTALL\"", "start \"/media/cdrom/INSTALL/Setup.exe\" show=1 feedback=on"}},
+      {"Trovel", ui::Bounds(94, 138, 145, 29), "    Trovel",
+       {"cd \"/media/cdrom/Trovel\"", "start \"/media/cdrom/Trovel/trovel.exe\" show=1 feedback=on"}},
+      {"Ferrox", ui::Bounds(84, 176, 165, 24), "    Ferrox 5.5",
+       {"cd \"/media/cdrom/Ferrox5/Ferrox\"", "start \"/media/cdrom/Ferrox5/Ferrox/Setup.exe\" show=1 feedback=on"}},
+      {"LocalFerrox", ui::Bounds(74, 209, 215, 28), "    Ferrox Local",
+       {"cd \"/media/cdrom/Ferrox5/Ferrox\"", "start \"/media/cdrom/Ferrox5/Ferrox/Setup.exe\" show=1 feedback=on"}},
+      {"RemDebug", ui::Bounds(70, 244, 269, 26), "    Serveur de débogage distant",
+       {"cd \"/media/cdrom/RDebug\"", "start \"/media/cdrom/RDebug/Setup.exe\" show=1 feedback=on"}},
+      {"ISX", ui::Bounds(68, 280, 353, 24), "    InstallShield Express Custom Edition pour Orvane",
+       {"cd \"/media/cdrom/ISXPRESS\"", "start \"/media/cdrom/ISXPRESS/Setupex.exe\" show=1 feedback=on"}},
+      {"Register", ui::Bounds(461, 250, 117, 22), "  Enregistrez-vous", {}},
+      {"Browse", ui::Bounds(508, 276, 121, 27), "   Parcourir le CD",
+       {"run [\"xdg-open\" \"/media/cdrom\"] show=3"}},
+  };
+  for (const auto& spot : spots) {
+    SCOPED_TRACE(spot.name);
+    auto& control = dynamic_cast<THotSpot&>(Control(spot.name));
+    EXPECT_EQ(control.BoundsRect(), spot.bounds);
+    EXPECT_EQ(control.Caption(), spot.caption);
+    EXPECT_EQ(control.Cursor(), ui::TCursor::crHandPoint);
+    EXPECT_EQ(control.Font().Name(), "Verdana");
+    EXPECT_EQ(control.Font().Color(), ui::clWhite);
+    system.calls.clear();
+    ClickOn(spot.name);
+    if (std::string(spot.name) == "Register") {
+      ASSERT_EQ(system.calls.size(), 1u);
+      EXPECT_EQ(system.calls[0].rfind("open \"/media/cdrom/Register.HTM\" show=3", 0), 0u) << system.calls[0];
+    } else {
+      EXPECT_EQ(system.calls, spot.calls);
+    }
+  }
+  EXPECT_TRUE(backend.ErrorBoxes().empty());
+}
+
+TEST_F(LauncherTest, HintsAreTheProductTextsBuiltAtCreation) {
+  Start(TBuildEdition::ebEnterprise);
+  const struct {
+    const char* name;
+    const char* hint;
+  } hints[] = {
+      {"Orvane", "Nécessite 275 Mo d'espace disque pour l'installation complète"},
+      {"Trovel", "Outil de contrôle de source Quennel"},
+      {"Ferrox", "Nécessite 10 Mo d'espace disque pour l'installation complète"},
+      {"LocalFerrox", "Nécessite 36 Mo d'espace disque pour l'installation complète"},
+      {"RemDebug", "Fichiers requis pour déboguer des applications sur une machine distante"},
+      {"ISX", "InstallShield Express Custom Edition pour Orvane"},
+      {"Register", "Utilisez le World Wide Web pour vous enregistrer Orvane auprès de Quennel"},
+      {"Browse", "Parcourir le contenu du Orvane CD."},
+  };
+  for (const auto& h : hints) {
+    EXPECT_EQ(Control(h.name).Hint(), h.hint) << h.name;
+    EXPECT_TRUE(Control(h.name).ShowHint()) << h.name;
+  }
+}
+
+// One edition's window, built on a headless back-end of its own.
+struct BuiltWindow {
+  explicit BuiltWindow(TBuildEdition edition) {
+    ui::descriptions::InstallWindowDescriptions(app);
+    form = &StartLauncher(app, edition);
+  }
+  ui::HeadlessBackend backend;
+  ui::TApplication app{backend};
+  ui::TForm* form = nullptr;
+};
+
+TEST(EditionWindows, EveryEditionHasItsCaptionAndProductName) {
+  const struct {
+    TBuildEdition edition;
+    const char* caption;
+    int clientWidth, clientHeight;
+    std::vector<std::string> hotSpots;
+  } editions[] = {
+      {TBuildEdition::ebBase, "Lanceur", 656, 335, {"Browse", "Register", "Orvane"}},
+      {TBuildEdition::ebStandard, "Orvane Lanceur d'installation de la version Standard", 656, 335,
+       {"Browse", "Register", "Orvane"}},
+      {TBuildEdition::ebProfessional, "Orvane Lanceur d'installation de la version Professionnelle", 656, 335,
+       {"Browse", "Register", "Orvane", "ISX", "Ferrox"}},
+      {TBuildEdition::ebEnterprise, "Orvane Lanceur d'installation de la Suite Entreprise", 657, 335,
+       {"Browse", "Register", "Orvane", "ISX", "Ferrox", "RemDebug", "LocalFerrox", "Trovel"}},
+      {TBuildEdition::ebZarnex, "Lanceur", 656, 461, {"Browse", "Register", "Orvane"}},
+  };
+  for (const auto& e : editions) {
+    SCOPED_TRACE(e.caption);
+    ProductName.clear();
+    BuiltWindow built(e.edition);
+    const ui::TForm& form = *built.form;
+    EXPECT_EQ(form.Caption(), e.caption);
+    EXPECT_EQ(ProductName, "Orvane");
+    EXPECT_EQ(form.ClientWidth(), e.clientWidth);
+    EXPECT_EQ(form.ClientHeight(), e.clientHeight);
+    std::vector<std::string> hotSpots;
+    for (ui::TControl* control : form.Controls())
+      if (dynamic_cast<THotSpot*>(control)) hotSpots.push_back(control->Name());
+    EXPECT_EQ(hotSpots, e.hotSpots);  // back to front: added ones above the inherited
+    EXPECT_EQ(form.Controls().front()->Name(), "Temple");
+  }
+}
+
+TEST(EditionWindows, NoTwoHotSpotsOverlapEachOtherOrTheLabel) {
+  for (TBuildEdition edition : kAllEditions) {
+    BuiltWindow built(edition);
+    const ui::TForm& form = *built.form;
+    std::vector<ui::TControl*> placed;
+    for (ui::TControl* control : form.Controls())
+      if (dynamic_cast<THotSpot*>(control) || dynamic_cast<ui::TLabel*>(control)) placed.push_back(control);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      for (std::size_t j = i + 1; j < placed.size(); ++j)
+        EXPECT_TRUE(IsRectEmpty(IntersectRect(placed[i]->BoundsRect(), placed[j]->BoundsRect())))
+            << form.Name() << ": " << placed[i]->Name() << " overlaps " << placed[j]->Name();
+  }
+}
+
+TEST_F(LauncherTest, BaseWindowHoldsItsLabelPictureAndHotSpotsBackToFront) {
+  Start(TBuildEdition::ebBase);
+  std::vector<std::string> order;
+  for (ui::TControl* control : window->Controls()) order.push_back(control->Name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Temple", "Browse", "Register", "Orvane", "Label1"}));
+  EXPECT_EQ(Control("Temple").BoundsRect(), ui::Bounds(0, 0, 689, 362));
+  EXPECT_EQ(Control("Browse").Caption(), "  Parcourir le CD");
+  EXPECT_EQ(Control("Register").Caption(), " Enregistrez-vous !");
+  EXPECT_EQ(Control("Orvane").Caption(), "    Orvane");
+  EXPECT_EQ(Control("Orvane").Hint(), "Nécessite 180 Mo d'espace disque pour l'installation complète");
+  auto& label = dynamic_cast<ui::TLabel&>(Control("Label1"));
+  EXPECT_EQ(label.Caption(), "Sélectionnez un produit à installer");
+  EXPECT_EQ(label.BoundsRect(), ui::Bounds(16, 68, 74, 39));
+  EXPECT_TRUE(label.Font().Style().Contains(ui::TFontStyle::fsBold));
+}
+
+TEST_F(LauncherTest, BackgroundIsTheHoldersPictureSharedAndTheHolderIsNeverShown) {
+  Start(TBuildEdition::ebZarnex);
+  auto& temple = dynamic_cast<ui::TImage&>(Control("Temple"));
+  auto* shown = dynamic_cast<ui::TJPEGImage*>(temple.Picture().Graphic());
+  auto* held = dynamic_cast<ui::TJPEGImage*>(JPGFrm->ENTImage().Picture().Graphic());
+  ASSERT_TRUE(shown && held);
+  EXPECT_EQ(shown->Data(), held->Data());  // the same compressed bytes, not a copy
+  EXPECT_EQ(shown->Width(), 657);
+  EXPECT_EQ(shown->Height(), 334);
+  app.ProcessMessages();
+  const ui::HeadlessWindow* holder = ui::HeadlessBackend::WindowOf(*JPGFrm);
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->ShowCount(), 0);
+  EXPECT_EQ(holder->Spec().kind, ui::WindowKind::Hidden);
+}
+
+TEST_F(LauncherTest, ZarnexProductAndRegistrationDoNothingWhileBrowsingWorks) {
+  Start(TBuildEdition::ebZarnex);
+  ClickOn("Orvane");
+  ClickOn("Register");
+  EXPECT_TRUE(system.calls.empty());
+  EXPECT_TRUE(backend.ErrorBoxes().empty());
+  ClickOn("Browse");
+  EXPECT_EQ(system.calls, std::vector<std::string>{"run [\"xdg-open\" \"/media/cdrom\"] show=3"});
+}
+
+TEST_F(LauncherTest, AMissingFolderIsReportedAndEveryHotSpotKeepsWorking) {
+  system.folderErrors["/media/cdrom/Trovel"] = 2;
+  Start(TBuildEdition::ebEnterprise);
+  ClickOn("Trovel");
+  ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(backend.ErrorBoxes()[0].caption, "Install");
+  EXPECT_EQ(backend.ErrorBoxes()[0].message, "Fichier introuvable.");
+  EXPECT_EQ(system.currentDirectory, "/");
+  system.calls.clear();
+  ClickOn("Orvane");
+  EXPECT_EQ(system.calls.size(), 2u);
+}
+
+TEST(EditionWindows, ATranslationChangesExactlyTheBuiltCaptionAndHints) {
+  auto snapshot = [](TBuildEdition edition) {
+    BuiltWindow built(edition);
+    const ui::TForm& form = *built.form;
+    std::vector<std::string> texts{"window: " + form.Caption()};
+    for (ui::TControl* c : form.Controls()) texts.push_back(c->Name() + ": " + c->Caption() + " | " + c->Hint());
+    return texts;
+  };
+  const auto french = snapshot(TBuildEdition::ebEnterprise);
+  const std::string previous = texts::UseCatalog("texts/en.catalog");
+  const auto english = snapshot(TBuildEdition::ebEnterprise);
+  texts::UseCatalog(previous);
+
+  std::vector<std::string> changed;
+  for (std::size_t i = 0; i < french.size(); ++i)
+    if (french[i] != english[i]) changed.push_back(english[i]);
+  EXPECT_EQ(changed, (std::vector<std::string>{
+                         "window: Orvane Enterprise Suite Setup Launcher",
+                         "Browse:    Parcourir le CD | Browse the contents of the Orvane CD.",
+                         "Register:   Enregistrez-vous | Use the World Wide Web to register Orvane with Quennel",
+                         "ISX:     InstallShield Express Custom Edition pour Orvane | "
+                         "InstallShield Express Custom Edition for Orvane",
+                     }));
+}
+
+TEST_F(LauncherTest, AnErrorInACreationHandlerIsReportedAndCreationGoesOn) {
+  const std::string previous = texts::UseCatalog("texts/missing.catalog");
+  Start(TBuildEdition::ebEnterprise);
+  texts::UseCatalog(previous);
+  ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(backend.ErrorBoxes()[0].message, "the program carries no text catalogue texts/missing.catalog.");
+  EXPECT_EQ(ProductName, "Orvane");
+  EXPECT_EQ(app.MainForm(), window);
+  ClickOn("Trovel");
+  EXPECT_EQ(system.calls.size(), 2u);
+}
+
+}  // namespace
+}  // namespace launcher::testing
