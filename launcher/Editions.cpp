@@ -23,6 +23,4 @@ const ui::descriptions::FormClassRegistrar registered[]{
 };
 }  // namespace
 
-TBuildEdition BuildEdition() { return TBuildEdition::LAUNCHER_BUILD_EDITION; }
-
 }  // namespace launcher
