@@ -4,6 +4,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "ui/Form.h"
@@ -29,8 +31,11 @@ void HeadlessWindow::Show(ShowPlacement placement) {
 HeadlessBackend::HeadlessBackend() = default;
 
 HeadlessBackend::~HeadlessBackend() {
-  // Windows that outlive the back-end must not call back into it.
-  if (!windows_.empty()) std::terminate();
+  // Windows that outlive the back-end would call back into freed memory.
+  if (!windows_.empty()) {
+    std::fputs("HeadlessBackend: destroyed while windows remain; destroy the application first\n", stderr);
+    std::abort();
+  }
 }
 
 std::unique_ptr<NativeWindow> HeadlessBackend::CreateWindow(const WindowSpec& spec, WindowClient& client) {
