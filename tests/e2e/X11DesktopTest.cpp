@@ -232,9 +232,11 @@ TEST_P(ErrorBoxTest, BlocksTheMainWindowUntilDismissed) {
   EXPECT_NEAR(boxFrame.CenterX(), mainFrame.CenterX(), 2) << "centred on its owner";
   EXPECT_NEAR(boxFrame.CenterY(), mainFrame.CenterY(), 2);
   const ScreenRect boxClient = desktop().ClientBounds(*box);
-  const std::uint32_t icon = desktop().PixelAt(boxClient.x + 12 + 16, boxClient.y + 12 + 6);
-  EXPECT_GT(icon >> 16, 0xB0u) << "the stop icon is red";
-  EXPECT_LT((icon >> 8) & 0xFF, 0x40u);
+  // Mapped first, then painted on its expose: wait for the stop icon's red.
+  EXPECT_TRUE(desktop().WaitUntil([&] {
+    const std::uint32_t icon = desktop().PixelAt(boxClient.x + 12 + 16, boxClient.y + 12 + 6);
+    return (icon >> 16) > 0xB0 && ((icon >> 8) & 0xFF) < 0x40;
+  })) << "the stop icon is red";
 
   // The main window takes no input: no leave, no press, no hint.
   PointAtCorner();
