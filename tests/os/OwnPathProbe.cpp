@@ -1,8 +1,10 @@
 // Prints what the operating-system services say about this program's own
-// path; with --delete-self it first removes its own file.
+// path. With --delete-self it first removes its own file; with --decoy it
+// also puts a file where the kernel's name for the deleted one points.
 #include <unistd.h>
 
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -11,7 +13,12 @@
 int main(int argc, char** argv) {
   os::PosixOsServices services;
   try {
-    if (argc > 1 && std::string(argv[1]) == "--delete-self") unlink(services.OwnPath().c_str());
+    const std::string option = argc > 1 ? argv[1] : "";
+    if (option == "--delete-self" || option == "--decoy") {
+      const std::string ownPath = services.OwnPath();
+      unlink(ownPath.c_str());
+      if (option == "--decoy") std::ofstream(ownPath + " (deleted)") << "decoy\n";
+    }
     const std::string path = services.OwnPath();
     const std::string mountPoint = services.MountPointOf(path);
     std::cout << "path " << path << "\nmount " << mountPoint << "\n";

@@ -23,9 +23,12 @@ TEST(PosixOsServices, OwnPathIsTheRunningFileAndADeletedOneIsAnError) {
   EXPECT_NE(output.find("path " + probe.string() + "\n"), std::string::npos) << output;
   EXPECT_NE(output.find("\nmount /"), std::string::npos) << output;
 
-  const std::string deleted = stubs::OutputOf({probe.string(), "--delete-self"});
-  EXPECT_EQ(deleted, "error Le programme du lanceur a été supprimé ou remplacé : " +
-                         probe.string() + " (deleted)\n");
+  const std::string message = "error Le programme du lanceur a été supprimé ou remplacé : " +
+                              probe.string() + " (deleted)\n";
+  EXPECT_EQ(stubs::OutputOf({probe.string(), "--delete-self"}), message);
+  // A file that happens to bear the deleted file's name is not taken for it.
+  fs::copy_file(LAUNCHER_OWN_PATH_PROBE, probe);
+  EXPECT_EQ(stubs::OutputOf({probe.string(), "--decoy"}), message);
 }
 
 TEST(PosixOsServices, MountPointComesFromTheRealMountTable) {
