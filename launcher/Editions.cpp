@@ -1,11 +1,13 @@
 #include "launcher/Editions.h"
 
+#include "hotspot/HotSpotClass.h"
 #include "launcher/ENTMain.h"
 #include "launcher/InstMain.h"
 #include "launcher/PROMain.h"
 #include "launcher/STDMain.h"
 #include "launcher/ZarnexMain.h"
 #include "launcher/jpgform.h"
+#include "ui/descriptions/ControlClassRegistry.h"
 #include "ui/descriptions/FormClassRegistry.h"
 
 namespace launcher {
@@ -21,6 +23,8 @@ const ui::descriptions::FormClassRegistrar registered[]{
     ui::descriptions::FormClassRegistrar(TPROForm::Class),  ui::descriptions::FormClassRegistrar(TENTForm::Class),
     ui::descriptions::FormClassRegistrar(TZarnexForm::Class), ui::descriptions::FormClassRegistrar(TJPGFrm::Class),
 };
+// The launcher's own control class, for every description that names it.
+const ui::descriptions::ControlClassRegistrar hotSpotClass(&hotspot::RegisterHotSpotClass);
 }  // namespace
 
 }  // namespace launcher

@@ -14,7 +14,7 @@ int main() {
     launcher::UseOsServices(&services);
     const std::string programPath = services.OwnPath();
     ui::x11::X11Backend backend("Install");
-    return launcher::RunLauncher(backend, programPath);
+    return launcher::RunLauncher(backend, programPath, launcher::BuildEdition());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Install: %s\n", error.what());
     return 1;

@@ -14,8 +14,8 @@ namespace launcher {
 // gives the main window its background. Returns the main window.
 ui::TForm& StartLauncher(ui::TApplication& app, TBuildEdition edition);
 
-// The whole run on `backend`: returns the exit status once the main window
-// has been closed and everything is freed.
-int RunLauncher(ui::Backend& backend, std::string_view programPath);
+// The whole run of `edition`'s launcher on `backend`: returns the exit status
+// once the main window has been closed and everything is freed.
+int RunLauncher(ui::Backend& backend, std::string_view programPath, TBuildEdition edition);
 
 }  // namespace launcher
