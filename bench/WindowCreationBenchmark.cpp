@@ -1,0 +1,126 @@
+// How long creating the program's largest window from its descriptions takes,
+// against the same window created bare (no descriptions) in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "hotspot/HotSpotClass.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/FormClass.h"
+#include "ui/headless/HeadlessBackend.h"
+#include "ui/descriptions/DescriptionLibrary.h"
+#include "ui/descriptions/FormClassRegistry.h"
+#include "ui/descriptions/WidgetClasses.h"
+#include "ui/descriptions/WindowDescriptions.h"
+
+namespace {
+
+using ui::descriptions::DescriptionLibrary;
+
+// The registered form class whose window holds the most components.
+const ui::TFormClass* LargestFormClass() {
+  const ui::TFormClass* largest = nullptr;
+  int mostComponents = -1;
+  for (const ui::TFormClass* formClass : ui::descriptions::RegisteredFormClasses()) {
+    ui::HeadlessBackend backend;
+    ui::TApplication application(backend);
+    ui::descriptions::InstallWindowDescriptions(application);
+    const int components = application.CreateForm(*formClass)->ComponentCount();
+    if (components > mostComponents) {
+      mostComponents = components;
+      largest = formClass;
+    }
+  }
+  return largest;
+}
+
+const ui::TFormClass& Largest() {
+  static const ui::TFormClass* largest = [] {
+    ui::descriptions::RegisterWidgetClasses();
+    hotspot::RegisterHotSpotClass();
+    return LargestFormClass();
+  }();
+  if (!largest) throw std::logic_error("no form class is registered");
+  return *largest;
+}
+
+// Creates and frees the largest window; `install` decides how descriptions are read.
+template <class Install>
+void CreateRepeatedly(benchmark::State& state, Install install) {
+  const ui::TFormClass& formClass = Largest();  // before this run's application: one at a time
+  ui::HeadlessBackend backend;
+  ui::TApplication application(backend);
+  install(application);
+  for (auto _ : state) {
+    ui::TForm* form = application.CreateForm(formClass);
+    benchmark::DoNotOptimize(form);
+    delete form;
+  }
+  state.SetLabel(formClass.className);
+}
+
+// The reference: the window object and its native window, nothing described.
+void BM_CreateBare(benchmark::State& state) {
+  CreateRepeatedly(state, [](ui::TApplication&) {});
+}
+
+// What the program does: descriptions read once, applied at every creation.
+void BM_CreateFromDescriptions(benchmark::State& state) {
+  CreateRepeatedly(state, [](ui::TApplication& application) {
+    ui::descriptions::InstallWindowDescriptions(application);
+  });
+}
+
+// The same with the descriptions parsed again for every window.
+void BM_CreateFromDescriptionsParsingEachTime(benchmark::State& state) {
+  const ui::TFormClass& formClass = Largest();
+  ui::HeadlessBackend backend;
+  ui::TApplication application(backend);
+  for (auto _ : state) {
+    ui::descriptions::InstallWindowDescriptions(application, std::make_shared<DescriptionLibrary>());
+    ui::TForm* form = application.CreateForm(formClass);
+    benchmark::DoNotOptimize(form);
+    delete form;
+  }
+}
+
+BENCHMARK(BM_CreateBare);
+BENCHMARK(BM_CreateFromDescriptions);
+BENCHMARK(BM_CreateFromDescriptionsParsingEachTime);
+
+// Keeps each benchmark's time per iteration to print the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();  // in the run's unit: ns
+    }
+  }
+  double At(const std::string& name) const { return nanoseconds_.at(name); }
+
+ private:
+  std::map<std::string, double> nanoseconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const double bare = reporter.At("BM_CreateBare");
+  const double described = reporter.At("BM_CreateFromDescriptions");
+  const double parsing = reporter.At("BM_CreateFromDescriptionsParsingEachTime");
+  std::printf("\n%s from its descriptions: %.1f us, %.1f x a bare window, %.1f %% of a millisecond\n",
+              Largest().className.c_str(), described / 1000.0, described / bare, described / 1e4);
+  std::printf("parsing the descriptions again each time: %.2f x reading them once\n", parsing / described);
+  return 0;
+}
