@@ -1,0 +1,75 @@
+// What lighting a hot spot costs: the pointer moves onto one hot spot of the
+// enterprise window and off again (each change drawn into the back buffer and
+// presented at once), against repainting the whole window in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "bench/RatioReporter.h"
+#include "launcher/Startup.h"
+#include "ui/Application.h"
+#include "ui/Control.h"
+#include "ui/Form.h"
+#include "ui/descriptions/WindowDescriptions.h"
+#include "ui/headless/HeadlessBackend.h"
+
+namespace {
+
+// The enterprise window, shown on the headless back-end.
+struct ShownWindow {
+  ShownWindow() {
+    ui::descriptions::InstallWindowDescriptions(app);
+    window = &launcher::StartLauncher(app, launcher::TBuildEdition::ebEnterprise);
+    window->Show();
+    app.ProcessMessages();
+  }
+  void ForgetPresented() { ui::HeadlessBackend::WindowOf(*window)->ClearPresented(); }
+
+  ui::HeadlessBackend backend;
+  ui::TApplication app{backend};
+  ui::TForm* window = nullptr;
+};
+
+// Two highlight changes per iteration: onto Trovel and off onto bare picture.
+void BM_HighlightOnAndOff(benchmark::State& state) {
+  ShownWindow shown;
+  const ui::TRect trovel = dynamic_cast<ui::TControl&>(*shown.window->FindComponent("Trovel")).BoundsRect();
+  for (auto _ : state) {
+    shown.backend.MovePointer(*shown.window, trovel.Left + 20, trovel.Top + 10);
+    shown.app.ProcessMessages();
+    shown.backend.MovePointer(*shown.window, 600, 30);
+    shown.app.ProcessMessages();
+    shown.ForgetPresented();
+  }
+}
+
+// The reference: the whole window repainted twice (picture, label, eight hot spots).
+void BM_RepaintWholeWindowTwice(benchmark::State& state) {
+  ShownWindow shown;
+  for (auto _ : state) {
+    for (int i = 0; i < 2; ++i) {
+      shown.window->Invalidate();
+      shown.app.ProcessMessages();
+    }
+    shown.ForgetPresented();
+  }
+}
+
+BENCHMARK(BM_HighlightOnAndOff);
+BENCHMARK(BM_RepaintWholeWindowTwice);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const double highlight = reporter.At("BM_HighlightOnAndOff") / 2;
+  const double repaint = reporter.At("BM_RepaintWholeWindowTwice") / 2;
+  std::printf("\none highlight change: %.1f us; a full repaint: %.1f us; the change costs %.1f %% of a repaint\n",
+              highlight / 1000.0, repaint / 1000.0, 100.0 * highlight / repaint);
+  return 0;
+}
