@@ -101,6 +101,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();  // in the run's unit: ns
     }
   }
+  bool Has(const std::string& name) const { return nanoseconds_.contains(name); }
   double At(const std::string& name) const { return nanoseconds_.at(name); }
 
  private:
@@ -116,6 +117,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
+  // A filtered run prints no ratios: their terms were not all measured.
+  for (const char* name : {"BM_CreateBare", "BM_CreateFromDescriptions", "BM_CreateFromDescriptionsParsingEachTime"}) {
+    if (!reporter.Has(name)) return 0;
+  }
   const double bare = reporter.At("BM_CreateBare");
   const double described = reporter.At("BM_CreateFromDescriptions");
   const double parsing = reporter.At("BM_CreateFromDescriptionsParsingEachTime");
