@@ -7,14 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "hotspot/HotSpotClass.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/FormClass.h"
 #include "ui/headless/HeadlessBackend.h"
 #include "ui/descriptions/DescriptionLibrary.h"
 #include "ui/descriptions/FormClassRegistry.h"
-#include "ui/descriptions/WidgetClasses.h"
 #include "ui/descriptions/WindowDescriptions.h"
 
 namespace {
@@ -39,11 +37,7 @@ const ui::TFormClass* LargestFormClass() {
 }
 
 const ui::TFormClass& Largest() {
-  static const ui::TFormClass* largest = [] {
-    ui::descriptions::RegisterWidgetClasses();
-    hotspot::RegisterHotSpotClass();
-    return LargestFormClass();
-  }();
+  static const ui::TFormClass* largest = LargestFormClass();
   if (!largest) throw std::logic_error("no form class is registered");
   return *largest;
 }
