@@ -6,7 +6,7 @@ repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Packages that building, running and testing the launcher need.
 launcher_packages=(
   build-essential cmake ninja-build pkg-config
-  libcairo2-dev libjpeg-dev libx11-dev fonts-dejavu-core
+  libcairo2-dev libjpeg-dev libx11-dev libxfixes-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb openbox xdotool x11-utils x11-apps imagemagick strace xdg-utils

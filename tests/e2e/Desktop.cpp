@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <cairo.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -308,6 +309,15 @@ std::uint32_t Desktop::PixelAt(int x, int y) {
   const std::uint32_t pixel = std::uint32_t(XGetPixel(image, 0, 0)) & 0xFFFFFF;
   XDestroyImage(image);
   return pixel;
+}
+
+std::vector<unsigned long> Desktop::PointerShape() {
+  XFixesCursorImage* image = XFixesGetCursorImage(display_);
+  if (image == nullptr) return {};
+  std::vector<unsigned long> shape{image->width, image->height};
+  shape.insert(shape.end(), image->pixels, image->pixels + image->width * image->height);
+  XFree(image);
+  return shape;
 }
 
 bool Desktop::SaveScreenshot(const std::string& path) {

@@ -148,6 +148,18 @@ TEST_F(X11DesktopTest, HoverTurnsTheTargetYellowAndLeavingTurnsItBack) {
   EXPECT_EQ(demo_->CountLines("leave"), 2);
 }
 
+TEST_F(X11DesktopTest, PointerTakesTheHandShapeOverTheTarget) {
+  ASSERT_NO_FATAL_FAILURE(StartDemo());
+  PointAtCorner();
+  ASSERT_TRUE(WaitForPixel(TargetX(), TargetY(), kBlue));
+  const std::vector<unsigned long> arrow = desktop().PointerShape();
+  PointAtTarget();
+  ASSERT_TRUE(WaitForPixel(TargetX(), TargetY(), kYellow));
+  EXPECT_TRUE(desktop().WaitUntil([&] { return desktop().PointerShape() != arrow; }));
+  PointAtCorner(12);
+  EXPECT_TRUE(desktop().WaitUntil([&] { return desktop().PointerShape() == arrow; }));
+}
+
 TEST_F(X11DesktopTest, HintShowsBelowThePointerAfterARestAndHidesLater) {
   ASSERT_NO_FATAL_FAILURE(StartDemo());
   const auto moved = Clock::now();
