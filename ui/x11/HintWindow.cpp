@@ -52,6 +52,8 @@ TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen) {
 
 void HintWindow::Show(const std::string& utf8, TPoint pointer) {
   Paint(utf8);
+  // The text is also the window's name, for accessibility tools and tests.
+  SetCaptionProperties(connection_, handle_, utf8);
   const TRect where = Placement(size_, pointer, connection_.ScreenSize());
   Display* display = connection_.Native();
   XMoveResizeWindow(display, handle_, where.Left, where.Top, unsigned(size_.cx), unsigned(size_.cy));

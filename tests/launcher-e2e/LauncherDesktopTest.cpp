@@ -1,0 +1,292 @@
+// The built launcher of each edition on a real desktop: started from a copy of
+// the demo disc, pointed at and clicked with xdotool, judged by what the X
+// server shows and by what the demo installers and the opener recorded.
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/e2e/Desktop.h"
+#include "tests/launcher-e2e/DiscCopy.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace launcher_e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::ScreenRect;
+using e2e::WindowId;
+
+constexpr std::uint32_t kHighlight = 0xFFFF00;
+
+// A hot spot as the user meets it: where it is in the client area, what its
+// hint says and, for an installer, the program it starts, relative to the disc.
+struct HotSpot {
+  const char* name;
+  ScreenRect bounds;
+  const char* hint;
+  const char* installer;
+};
+
+const HotSpot kEnterpriseSpots[] = {
+    {"Orvane", {110, 104, 107, 28}, "Nécessite 275 Mo d'espace disque pour l'installation complète",
+     "INSTALL/Setup.exe"},
+    {"Trovel", {94, 138, 145, 29}, "Outil de contrôle de source Quennel", "Trovel/trovel.exe"},
+    {"Ferrox", {84, 176, 165, 24}, "Nécessite 10 Mo d'espace disque pour l'installation complète",
+     "Ferrox5/Ferrox/Setup.exe"},
+    {"LocalFerrox", {74, 209, 215, 28}, "Nécessite 36 Mo d'espace disque pour l'installation complète",
+     "Ferrox5/Ferrox/Setup.exe"},
+    {"RemDebug", {70, 244, 269, 26}, "Fichiers requis pour déboguer des applications sur une machine distante",
+     "RDebug/Setup.exe"},
+    {"ISX", {68, 280, 353, 24}, "InstallShield Express Custom Edition pour Orvane", "ISXPRESS/Setupex.exe"},
+    {"Register", {461, 250, 117, 22},
+     "Utilisez le World Wide Web pour vous enregistrer Orvane auprès de Quennel", nullptr},
+    {"Browse", {508, 276, 121, 27}, "Parcourir le contenu du Orvane CD.", nullptr},
+};
+
+const HotSpot& EnterpriseSpot(const std::string& name) {
+  for (const HotSpot& spot : kEnterpriseSpots)
+    if (name == spot.name) return spot;
+  throw std::logic_error("no hot spot " + name);
+}
+
+// The base window's three hot spots, where the Zarnex window keeps them.
+const HotSpot kZarnexOrvane{"Orvane", {124, 104, 91, 27}, "", nullptr};
+const HotSpot kZarnexRegister{"Register", {462, 250, 115, 22}, "", nullptr};
+const HotSpot kZarnexBrowse{"Browse", {510, 276, 107, 27}, "", nullptr};
+
+// Bare picture in every edition's window: no hot spot, no label, no hint.
+constexpr int kBareX = 640;
+constexpr int kBareY = 15;
+
+class LauncherDesktopTest : public e2e::DesktopTest {
+ protected:
+  // Lays out the disc and starts its launcher from a folder outside it, with
+  // the pointer parked away from the window; waits until the window manager
+  // has centred the window.
+  void StartLauncher(const char* program, Associations associations,
+                     const std::vector<std::string>& removedFolders = {}) {
+    disc_.emplace(DEMO_DISC, program, associations);
+    for (const std::string& folder : removedFolders) std::filesystem::remove_all(disc_->Path(folder));
+    desktop().MovePointer(1, 1);
+    launcher_ = &desktop().Start("env", {"-C", disc_->Elsewhere(), disc_->Launcher()}, disc_->Environment());
+    const std::optional<WindowId> window = desktop().WaitForWindow(launcher_->Pid());
+    ASSERT_TRUE(window) << launcher_->Stderr();
+    window_ = *window;
+    ASSERT_TRUE(desktop().WaitUntil([&] {
+      const ScreenRect frame = desktop().FrameBounds(window_);
+      return std::abs(frame.x - (desktop().Width() - frame.width) / 2) <= 1 &&
+             std::abs(frame.y - (desktop().Height() - frame.height) / 2) <= 1;
+    })) << "the window was never centred";
+    client_ = desktop().ClientBounds(window_);
+  }
+
+  ScreenRect OnScreen(const ScreenRect& inClient) const {
+    return {client_.x + inClient.x, client_.y + inClient.y, inClient.width, inClient.height};
+  }
+
+  int HighlightedPixels(const HotSpot& spot) {
+    const ScreenRect area = OnScreen(spot.bounds);
+    XImage* image = XGetImage(desktop().X(), DefaultRootWindow(desktop().X()), area.x, area.y,
+                              unsigned(area.width), unsigned(area.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return 0;
+    int count = 0;
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x) count += (XGetPixel(image, x, y) & 0xFFFFFF) == kHighlight;
+    XDestroyImage(image);
+    return count;
+  }
+
+  bool HintShows(const std::string& text) {
+    return desktop().WaitUntil([&] {
+      for (WindowId hint : desktop().ViewableTooltips())
+        if (desktop().TextProperty(hint, "_NET_WM_NAME") == text) return true;
+      return false;
+    });
+  }
+
+  std::pair<int, int> PointerPosition() {
+    Window root = 0, child = 0;
+    int x = 0, y = 0, inWindowX = 0, inWindowY = 0;
+    unsigned buttons = 0;
+    XQueryPointer(desktop().X(), DefaultRootWindow(desktop().X()), &root, &child, &x, &y, &inWindowX,
+                  &inWindowY, &buttons);
+    return {x, y};
+  }
+
+  void PointAt(const HotSpot& spot) {
+    const ScreenRect area = OnScreen(spot.bounds);
+    desktop().MovePointer(area.CenterX(), area.CenterY());
+  }
+
+  // Rests the pointer on bare picture until no hint is up: a hint left
+  // showing could lie over the next hot spot and take the pointer from it.
+  void RestOnPicture() {
+    // xdotool waits for a motion, and a move to where the pointer is makes none.
+    if (PointerPosition() != std::pair(client_.x + kBareX, client_.y + kBareY))
+      desktop().MovePointer(client_.x + kBareX, client_.y + kBareY);
+    ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().ViewableTooltips().empty(); }));
+  }
+
+  void ClickOn(const HotSpot& spot) {
+    ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+    PointAt(spot);
+    desktop().Click();
+  }
+
+  // The installer's record: started as its full path, in its own folder, without arguments.
+  InstallerStart StartOf(const HotSpot& spot) const {
+    const std::string program = disc_->Path(spot.installer);
+    return {program, std::filesystem::path(program).parent_path().string(), ""};
+  }
+
+  bool WaitForInstallerStarts(std::size_t count) {
+    return desktop().WaitUntil([&] { return disc_->InstallerStarts().size() >= count; });
+  }
+
+  bool WaitForOpenerCalls(std::size_t count) {
+    return desktop().WaitUntil([&] { return disc_->OpenerCalls().size() >= count; });
+  }
+
+  // The mount point of the file system holding the disc copy, as the system's own tool says.
+  std::string DiscMountPoint() {
+    e2e::Program findmnt("findmnt", {"--noheadings", "--output", "TARGET", "--target", disc_->Root()}, {});
+    EXPECT_TRUE(findmnt.WaitForExit());
+    std::string target = findmnt.Stdout();
+    while (!target.empty() && target.back() == '\n') target.pop_back();
+    EXPECT_FALSE(target.empty()) << findmnt.Stderr();
+    return target;
+  }
+
+  std::optional<WindowId> ErrorBox() {
+    return desktop().FindViewable(launcher_->Pid(), "_NET_WM_WINDOW_TYPE_DIALOG");
+  }
+
+  std::optional<DiscCopy> disc_;
+  e2e::Program* launcher_ = nullptr;
+  WindowId window_ = 0;
+  ScreenRect client_;
+};
+
+TEST_F(LauncherDesktopTest, EnterpriseWindowLightsHintsAndStartsEveryHotSpot) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(INSTALL_ENTERPRISE, Associations::HtmlAndText));
+  EXPECT_EQ(desktop().TextProperty(window_, "_NET_WM_NAME"),
+            "Orvane Lanceur d'installation de la Suite Entreprise");
+  EXPECT_EQ(client_.width, 657);
+  EXPECT_EQ(client_.height, 335);
+
+  for (const HotSpot& spot : kEnterpriseSpots) {
+    SCOPED_TRACE(spot.name);
+    ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+    EXPECT_EQ(HighlightedPixels(spot), 0);
+    PointAt(spot);
+    EXPECT_TRUE(desktop().WaitUntil([&] { return HighlightedPixels(spot) > 0; })) << "not highlighted";
+    EXPECT_TRUE(HintShows(spot.hint));
+    ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+    EXPECT_TRUE(desktop().WaitUntil([&] { return HighlightedPixels(spot) == 0; })) << "still highlighted";
+  }
+
+  std::vector<InstallerStart> expected;
+  for (const HotSpot& spot : kEnterpriseSpots) {
+    if (spot.installer == nullptr) continue;
+    SCOPED_TRACE(spot.name);
+    ASSERT_NO_FATAL_FAILURE(ClickOn(spot));
+    expected.push_back(StartOf(spot));
+    ASSERT_TRUE(WaitForInstallerStarts(expected.size()));
+    EXPECT_EQ(disc_->InstallerStarts(), expected);
+  }
+  EXPECT_EQ(StartOf(EnterpriseSpot("Ferrox")), StartOf(EnterpriseSpot("LocalFerrox")));
+
+  ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Register")));
+  ASSERT_TRUE(WaitForOpenerCalls(1));
+  ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Browse")));
+  ASSERT_TRUE(WaitForOpenerCalls(2));
+  EXPECT_EQ(disc_->OpenerCalls(),
+            (std::vector<std::vector<std::string>>{{disc_->Path("Register.HTM")}, {DiscMountPoint()}}));
+  EXPECT_EQ(disc_->InstallerStarts().size(), expected.size());
+  EXPECT_FALSE(ErrorBox());
+  EXPECT_TRUE(launcher_->Running());
+}
+
+// A disc without the Trovel folder, on a desktop with a text editor but no browser.
+TEST_F(LauncherDesktopTest, AfterAMissingFolderEveryHotSpotWorksAndAltF4EndsWithZero) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(INSTALL_ENTERPRISE, Associations::TextOnly, {"Trovel"}));
+  const HotSpot& trovel = EnterpriseSpot("Trovel");
+  ASSERT_NO_FATAL_FAILURE(ClickOn(trovel));
+  std::optional<WindowId> box;
+  ASSERT_TRUE(desktop().WaitUntil([&] { return (box = ErrorBox()).has_value(); }));
+  EXPECT_EQ(desktop().TransientFor(*box), window_);
+  EXPECT_EQ(desktop().TextProperty(*box, "WM_NAME"), "Install");
+
+  // The main window takes no pointer while the box is up; a hot spot the box
+  // leaves uncovered neither lights up nor hints.
+  const HotSpot& browse = EnterpriseSpot("Browse");
+  const ScreenRect boxFrame = desktop().FrameBounds(*box);
+  const ScreenRect browseArea = OnScreen(browse.bounds);
+  ASSERT_TRUE(browseArea.y >= boxFrame.y + boxFrame.height || browseArea.x >= boxFrame.x + boxFrame.width)
+      << "the box covers Browse";
+  PointAt(browse);
+  EXPECT_FALSE(desktop().WaitUntil([&] { return HighlightedPixels(browse) > 0; }, 1500ms));
+  EXPECT_TRUE(desktop().ViewableTooltips().empty());
+
+  ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == *box; }));
+  desktop().Key("Return");
+  ASSERT_TRUE(desktop().WaitUntil([&] { return !desktop().IsOnScreen(*box); }));
+  EXPECT_TRUE(disc_->InstallerStarts().empty());
+
+  std::vector<InstallerStart> expected;
+  for (const HotSpot& spot : kEnterpriseSpots) {
+    if (spot.installer == nullptr || &spot == &trovel) continue;
+    SCOPED_TRACE(spot.name);
+    ASSERT_NO_FATAL_FAILURE(ClickOn(spot));
+    expected.push_back(StartOf(spot));
+    ASSERT_TRUE(WaitForInstallerStarts(expected.size()));
+    EXPECT_EQ(disc_->InstallerStarts(), expected);
+  }
+  EXPECT_EQ(HighlightedPixels(trovel), 0) << "the highlight from before the box stayed";
+
+  ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Register")));
+  ASSERT_TRUE(WaitForOpenerCalls(1));
+  ASSERT_NO_FATAL_FAILURE(ClickOn(browse));
+  ASSERT_TRUE(WaitForOpenerCalls(2));
+  EXPECT_EQ(disc_->OpenerCalls(),
+            (std::vector<std::vector<std::string>>{{disc_->Path("Register.TXT")}, {DiscMountPoint()}}));
+
+  ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == window_; }));
+  desktop().Key("alt+F4");
+  const std::optional<int> status = launcher_->WaitForExit();
+  ASSERT_TRUE(status) << "still running after Alt+F4";
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+  EXPECT_EQ(WEXITSTATUS(*status), 0) << launcher_->Stderr();
+}
+
+TEST_F(LauncherDesktopTest, ZarnexOrvaneAndRegisterDoNothingWhileBrowseWorks) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(INSTALL_ZARNEX, Associations::HtmlAndText));
+  EXPECT_EQ(desktop().TextProperty(window_, "_NET_WM_NAME"), "Lanceur");
+  EXPECT_EQ(client_.height, 461);
+  ASSERT_NO_FATAL_FAILURE(ClickOn(kZarnexOrvane));
+  ASSERT_NO_FATAL_FAILURE(ClickOn(kZarnexRegister));
+  ASSERT_NO_FATAL_FAILURE(ClickOn(kZarnexBrowse));
+  // The clicks are handled in order, so once Browse has acted the other two have too.
+  ASSERT_TRUE(WaitForOpenerCalls(1));
+  EXPECT_EQ(disc_->OpenerCalls(), (std::vector<std::vector<std::string>>{{DiscMountPoint()}}));
+  EXPECT_TRUE(disc_->InstallerStarts().empty());
+  EXPECT_FALSE(ErrorBox());
+  EXPECT_TRUE(launcher_->Running());
+}
+
+TEST_F(LauncherDesktopTest, BaseEditionIsCaptionedLanceur) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(INSTALL_BASE, Associations::HtmlAndText));
+  EXPECT_EQ(desktop().TextProperty(window_, "_NET_WM_NAME"), "Lanceur");
+  EXPECT_EQ(desktop().TextProperty(window_, "WM_NAME"), "Lanceur");
+  EXPECT_EQ(client_.width, 656);
+  EXPECT_EQ(client_.height, 335);
+}
+
+}  // namespace
+}  // namespace launcher_e2e
