@@ -127,9 +127,9 @@ int main(int argc, char** argv) {
 
   const double measure = reporter.At("BM_MeasureCaption");
   const double decode = reporter.At("BM_DecodeBackground");
-  std::printf("\nmeasuring \"%s\": %.2f us, %.2f x cairo's own measuring\n", kCaption, measure / 1000,
-              measure / reporter.At("BM_MeasureThroughCairo"));
-  std::printf("decoding the 657 x 334 background: %.2f ms, %.2f x a bare libjpeg decode\n", decode / 1e6,
-              decode / reporter.At("BM_DecodeBackgroundBare"));
+  std::printf("\nmeasuring \"%s\": %.2f us, %.2f x cairo's own measuring\n", kCaption,
+              measure / 1000, measure / reporter.At("BM_MeasureThroughCairo"));
+  std::printf("decoding the 657 x 334 background: %.2f ms, %.2f x a bare libjpeg decode\n",
+              decode / 1e6, decode / reporter.At("BM_DecodeBackgroundBare"));
   return 0;
 }

@@ -139,7 +139,8 @@ CairoTextEngine::LoadedFont& CairoTextEngine::Find(const TFont& font) {
 }
 
 const CairoTextEngine::Glyph& CairoTextEngine::GlyphFor(LoadedFont& loaded, char32_t codePoint) {
-  Glyph& glyph = codePoint < loaded.latin.size() ? loaded.latin[codePoint] : loaded.others[codePoint];
+  Glyph& glyph =
+      codePoint < loaded.latin.size() ? loaded.latin[codePoint] : loaded.others[codePoint];
   if (glyph.advance >= 0) return glyph;
 
   // Encode the one code point and let cairo map it; NextCodePoint only yields valid ones.
@@ -178,7 +179,8 @@ const CairoTextEngine::Glyph& CairoTextEngine::GlyphFor(LoadedFont& loaded, char
 TSize CairoTextEngine::Measure(const TFont& font, std::string_view utf8) {
   LoadedFont& loaded = Find(font);
   int width = 0;
-  for (std::size_t pos = 0; pos < utf8.size();) width += GlyphFor(loaded, NextCodePoint(utf8, pos)).advance;
+  for (std::size_t pos = 0; pos < utf8.size();)
+    width += GlyphFor(loaded, NextCodePoint(utf8, pos)).advance;
   return {width, loaded.lineHeight};
 }
 
@@ -198,4 +200,3 @@ void CairoTextEngine::Draw(cairo_t* cr, const TFont& font, double x, double y,
 }
 
 }  // namespace ui
-

@@ -28,7 +28,8 @@ std::vector<std::string_view> BreakLines(std::string_view text, TextEngine& engi
   std::size_t start = 0;
   while (true) {
     std::size_t end = text.find_first_of("\r\n", start);
-    std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
+    std::string_view paragraph =
+        text.substr(start, end == std::string_view::npos ? end : end - start);
     if (!wrapWidth) {
       lines.push_back(paragraph);
     } else {

@@ -1,12 +1,13 @@
 // TIcon: reads the images of an icon file (.ico), checking every field against
 // the file's bounds, and draws the largest one.
+#include "ui/Graphics.h"
+
 #include <cairo.h>
 
 #include <cstring>
 #include <optional>
 
 #include "ui/Canvas.h"
-#include "ui/Graphics.h"
 #include "ui/SurfaceHandle.h"
 
 namespace ui {
@@ -29,8 +30,12 @@ class Bytes {
     return offset <= bytes_.size() && count <= bytes_.size() - offset;
   }
   std::uint8_t U8(std::size_t at) const { return bytes_[at]; }
-  std::uint16_t U16(std::size_t at) const { return std::uint16_t(bytes_[at] | bytes_[at + 1] << 8); }
-  std::uint32_t U32(std::size_t at) const { return std::uint32_t(U16(at)) | std::uint32_t(U16(at + 2)) << 16; }
+  std::uint16_t U16(std::size_t at) const {
+    return std::uint16_t(bytes_[at] | bytes_[at + 1] << 8);
+  }
+  std::uint32_t U32(std::size_t at) const {
+    return std::uint32_t(U16(at)) | std::uint32_t(U16(at + 2)) << 16;
+  }
   std::int32_t I32(std::size_t at) const { return static_cast<std::int32_t>(U32(at)); }
   std::span<const std::uint8_t> Sub(std::size_t offset, std::size_t count) const {
     return bytes_.subspan(offset, count);
@@ -40,7 +45,8 @@ class Bytes {
   std::span<const std::uint8_t> bytes_;
 };
 
-std::uint32_t Argb(std::uint32_t alpha, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+std::uint32_t Argb(std::uint32_t alpha, std::uint32_t red, std::uint32_t green,
+                   std::uint32_t blue) {
   return alpha << 24 | red << 16 | green << 8 | blue;
 }
 
@@ -61,7 +67,8 @@ std::optional<std::string> ReadBitmap(const Bytes& image, TIcon::Image& out) {
   const int bitsPerPixel = image.U16(14);
   const std::uint32_t compression = image.U32(16);
   const std::uint32_t colorsUsed = image.U32(32);
-  if (headerSize < kInfoHeaderSize || !image.Has(0, headerSize)) return "the bitmap header size is wrong";
+  if (headerSize < kInfoHeaderSize || !image.Has(0, headerSize))
+    return "the bitmap header size is wrong";
   if (width < 1 || width > kMaxIconSide || doubledHeight < 2 || doubledHeight / 2 > kMaxIconSide)
     return "the size " + std::to_string(width) + " x " + std::to_string(doubledHeight / 2) +
            " is not an icon size";
@@ -73,7 +80,8 @@ std::optional<std::string> ReadBitmap(const Bytes& image, TIcon::Image& out) {
 
   const std::uint64_t paletteLimit = bitsPerPixel <= 8 ? 1u << bitsPerPixel : 256;
   if (colorsUsed > paletteLimit) return "the palette is too large";
-  const std::uint64_t paletteSize = bitsPerPixel <= 8 && colorsUsed == 0 ? paletteLimit : colorsUsed;
+  const std::uint64_t paletteSize =
+      bitsPerPixel <= 8 && colorsUsed == 0 ? paletteLimit : colorsUsed;
   const std::uint64_t colorStride = (std::uint64_t(width) * bitsPerPixel + 31) / 32 * 4;
   const std::uint64_t maskStride = (std::uint64_t(width) + 31) / 32 * 4;
   const std::uint64_t paletteOffset = headerSize;
@@ -164,7 +172,8 @@ std::unique_ptr<TIcon> TIcon::FromBytes(std::span<const std::uint8_t> bytes, std
   }
   if (icon->images_.empty()) {
     std::string reasons;
-    for (const std::string& reason : icon->skipped_) reasons += (reasons.empty() ? "" : "; ") + reason;
+    for (const std::string& reason : icon->skipped_)
+      reasons += (reasons.empty() ? "" : "; ") + reason;
     return fail(reasons);
   }
   return icon;
@@ -193,7 +202,8 @@ void TIcon::Draw(TCanvas& canvas, int x, int y) const {
   const Image* image = Largest();
   if (!cr || !image) return;
   // cairo wants premultiplied alpha.
-  SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image->width, image->height));
+  SurfaceHandle surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image->width, image->height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
   cairo_surface_flush(surface.get());
   unsigned char* data = cairo_image_surface_get_data(surface.get());
@@ -203,7 +213,9 @@ void TIcon::Draw(TCanvas& canvas, int x, int y) const {
     for (int column = 0; column < image->width; ++column) {
       const std::uint32_t pixel = image->argb[std::size_t(row) * image->width + column];
       const std::uint32_t alpha = pixel >> 24;
-      auto scale = [&](int shift) { return ((pixel >> shift & 0xFF) * alpha + 127) / 255 << shift; };
+      auto scale = [&](int shift) {
+        return ((pixel >> shift & 0xFF) * alpha + 127) / 255 << shift;
+      };
       out[column] = alpha << 24 | scale(16) | scale(8) | scale(0);
     }
   }

@@ -1,8 +1,9 @@
 // TJPEGImage: a JFIF picture decoded once, on first use, and shared by its copies.
+#include "ui/Graphics.h"
+
 #include <cairo.h>
 
 #include "ui/Canvas.h"
-#include "ui/Graphics.h"
 #include "ui/JpegDecoder.h"
 
 namespace ui {

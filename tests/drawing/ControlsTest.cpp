@@ -84,7 +84,7 @@ TEST_F(ImageControl, APictureLargerThanTheControlIsCutAtItsBounds) {
   image->Picture().SetGraphic(ui::TJPEGImage::FromBytes(MakeJfif(64, 48)));
   app.ProcessMessages();
   EXPECT_TRUE(Near(Pixel(10 + 16, 5 + 12), kQuadrants[0], 8));
-  EXPECT_TRUE(Near(Pixel(10 + 39, 5 + 12), kQuadrants[1], 8));  // the last column
+  EXPECT_TRUE(Near(Pixel(10 + 39, 5 + 12), kQuadrants[1], 8));   // the last column
   EXPECT_TRUE(Near(Pixel(10 + 16, 5 + 29), kQuadrants[2], 16));  // the last row
   EXPECT_EQ(CountDifferent({50, 0, 120, 80}, ui::clWhite), 0);
   EXPECT_EQ(CountDifferent({0, 35, 120, 80}, ui::clWhite), 0);

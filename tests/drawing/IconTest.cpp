@@ -93,7 +93,10 @@ Bytes SixteenColours() {
   palette[2] = 0x00FF00;
   palette[15] = 0x123456;
   return BitmapImage(
-      5, 3, 4, palette, [](int x, int y) { return y == 0 ? 1u : y == 1 ? 2u : x == 4 ? 15u : 0u; },
+      5, 3, 4, palette, [](int x, int y) { return y == 0   ? 1u
+                                                  : y == 1 ? 2u
+                                                  : x == 4 ? 15u
+                                                           : 0u; },
       [](int x, int y) { return x == 4 && y == 0; });
 }
 
@@ -108,7 +111,8 @@ Bytes TwoHundredFiftySixColours() {
 
 TEST(Icon, ReadsPaletteImagesWithTheirMasks) {
   std::string error;
-  const auto icon = ui::TIcon::FromBytes(IconFile({SixteenColours(), TwoHundredFiftySixColours()}), &error);
+  const auto icon =
+      ui::TIcon::FromBytes(IconFile({SixteenColours(), TwoHundredFiftySixColours()}), &error);
   ASSERT_NE(icon, nullptr) << error;
   ASSERT_EQ(icon->Images().size(), 2u);
   EXPECT_TRUE(icon->Skipped().empty());
@@ -124,9 +128,9 @@ TEST(Icon, ReadsPaletteImagesWithTheirMasks) {
 
   const ui::TIcon::Image& large = icon->Images()[1];
   EXPECT_EQ(large.bitsPerPixel, 8);
-  EXPECT_EQ(large.argb[0 * 32 + 0], 0x00000000u);          // diagonal: transparent
-  EXPECT_EQ(large.argb[2 * 32 + 5], 0xFF0700F8u);          // index 7
-  EXPECT_EQ(large.argb[31 * 32 + 30], 0xFF3D00C2u);        // index 61, bottom row
+  EXPECT_EQ(large.argb[0 * 32 + 0], 0x00000000u);    // diagonal: transparent
+  EXPECT_EQ(large.argb[2 * 32 + 5], 0xFF0700F8u);    // index 7
+  EXPECT_EQ(large.argb[31 * 32 + 30], 0xFF3D00C2u);  // index 61, bottom row
   EXPECT_EQ(icon->Width(), 32);
   EXPECT_EQ(icon->Height(), 32);
 }

@@ -46,5 +46,4 @@ std::vector<std::uint8_t> MakeJfif(int width, int height, bool grey) {
   return bytes;
 }
 
-
 }  // namespace drawing_test

@@ -9,7 +9,8 @@
 namespace drawing_test {
 
 // The quadrants of MakeJfif's colour picture: top left, top right, bottom left, bottom right.
-inline constexpr ui::TColor kQuadrants[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};  // red, green, blue, white
+inline constexpr ui::TColor kQuadrants[4] = {0x0000FF, 0x00FF00, 0xFF0000,
+                                             0xFFFFFF};  // red, green, blue, white
 
 // A baseline JFIF of `width` x `height` in kQuadrants (or, when `grey`, a
 // one-component ramp from black at the left to white at the right).

@@ -88,10 +88,11 @@ TEST(JpegImage, BadDataDecodesToNothingWithAReason) {
   };
   std::vector<Case> cases;
   cases.push_back({"empty", {}, "no data"});
-  cases.push_back({"not a picture", Bytes{'h', 'e', 'l', 'l', 'o', 0, 1, 2, 3}, "cannot be decoded"});
+  cases.push_back(
+      {"not a picture", Bytes{'h', 'e', 'l', 'l', 'o', 0, 1, 2, 3}, "cannot be decoded"});
   cases.push_back({"header only", Bytes(good.begin(), good.begin() + 400), "cannot be decoded"});
-  cases.push_back({"half the data", Bytes(good.begin(), good.begin() + good.size() / 2),
-                   "cannot be decoded"});
+  cases.push_back(
+      {"half the data", Bytes(good.begin(), good.begin() + good.size() / 2), "cannot be decoded"});
   Bytes huge = good;
   const std::size_t size = FrameSizeOffset(huge);
   huge[size] = huge[size + 2] = 0x75;  // 30000 x 30000, within libjpeg's own limit

@@ -48,8 +48,8 @@ TEST(TextMeasure, LineHeightMatchesThePlatform) {
     ui::TFontStyles style;
     int line;
   };
-  for (const Case& c : {Case{-11, {}, 13}, Case{-11, {TFontStyle::fsBold}, 13},
-                        Case{13, {}, 13}, Case{20, {TFontStyle::fsItalic}, 20}}) {
+  for (const Case& c : {Case{-11, {}, 13}, Case{-11, {TFontStyle::fsBold}, 13}, Case{13, {}, 13},
+                        Case{20, {TFontStyle::fsItalic}, 20}}) {
     canvas.Font.Assign(Verdana(c.height, c.style));
     EXPECT_EQ(canvas.TextExtent("Orvane").cy, c.line) << "height " << c.height;
   }
@@ -75,7 +75,8 @@ TEST(TextMeasure, MalformedUtf8IsMeasuredAsReplacementCharacters) {
   TCanvas canvas;
   canvas.Font.Assign(Verdana(-11));
   const std::string replacement = "\xEF\xBF\xBD";
-  EXPECT_EQ(canvas.TextExtent("a\xFF" "b").cx, canvas.TextExtent("a" + replacement + "b").cx);
+  const std::string badByte = "a\xFF";
+  EXPECT_EQ(canvas.TextExtent(badByte + "b").cx, canvas.TextExtent("a" + replacement + "b").cx);
   EXPECT_EQ(canvas.TextExtent("S\xE9lection").cx,
             canvas.TextExtent("S" + replacement + "lection").cx);
   auto surface = MakeSurface(100, 20, ui::clWhite);
@@ -92,12 +93,12 @@ TEST(Utf8, EachBadByteBecomesOneReplacement) {
   const std::vector<Case> cases = {
       {"S\xC3\xA9", U"S\u00E9"},
       {"\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u20AC\U0001F600"},
-      {"\x80x", {bad, U'x'}},                 // stray continuation byte
-      {"\xC0\xAF", {bad, bad}},               // overlong '/'
-      {"\xED\xA0\x80", {bad, bad, bad}},      // surrogate
+      {"\x80x", {bad, U'x'}},                      // stray continuation byte
+      {"\xC0\xAF", {bad, bad}},                    // overlong '/'
+      {"\xED\xA0\x80", {bad, bad, bad}},           // surrogate
       {"\xF4\x90\x80\x80", {bad, bad, bad, bad}},  // above U+10FFFF
-      {"\xE2\x82", {bad, bad}},               // cut off at the end
-      {"\xC3(", {bad, U'('}},                 // continuation missing
+      {"\xE2\x82", {bad, bad}},                    // cut off at the end
+      {"\xC3(", {bad, U'('}},                      // continuation missing
       {"\xFF", {bad}},
   };
   for (const Case& c : cases) {
@@ -178,8 +179,8 @@ TEST_F(WrappedText, BreaksBetweenWordsNeverInsideOne) {
     ui::TSize expected;  // widest line, total height
   };
   for (const Case& c : {
-           Case{"aaa bbb ccc", 42, {42, 26}},    // "aaa bbb" fits exactly
-           Case{"aaa bbb ccc", 41, {18, 39}},    // one word a line
+           Case{"aaa bbb ccc", 42, {42, 26}},      // "aaa bbb" fits exactly
+           Case{"aaa bbb ccc", 41, {18, 39}},      // one word a line
            Case{"extraordinary a", 30, {78, 26}},  // the long word stands alone, uncut
            Case{"one\r\ntwo\nthree", 200, {30, 39}},
            Case{"", 50, {0, 13}},
@@ -198,9 +199,10 @@ TEST_F(WrappedText, DrawsEachLineBelowTheLastClippedToTheRectangle) {
   canvas.SetTarget(surface.get(), {0, 0}, {0, 0, 80, 60});
   ui::TRect r{0, 0, 40, 30};
   canvas.DrawText("aaa bbbbbbbbbb cc", r, ui::DT_WORDBREAK);
-  EXPECT_EQ(CountDifferent(surface.get(), {0, 0, 18, 13}, ui::clBlack), 0);    // "aaa"
+  EXPECT_EQ(CountDifferent(surface.get(), {0, 0, 18, 13}, ui::clBlack), 0);  // "aaa"
   EXPECT_EQ(CountDifferent(surface.get(), {18, 0, 80, 13}, ui::clWhite), 0);
-  EXPECT_EQ(CountDifferent(surface.get(), {0, 13, 40, 26}, ui::clBlack), 0);  // "bbbbbbbbbb", cut at 40
+  // "bbbbbbbbbb", cut at 40
+  EXPECT_EQ(CountDifferent(surface.get(), {0, 13, 40, 26}, ui::clBlack), 0);
   EXPECT_EQ(CountDifferent(surface.get(), {40, 13, 80, 60}, ui::clWhite), 0);
   EXPECT_EQ(CountDifferent(surface.get(), {0, 26, 12, 30}, ui::clBlack), 0);  // "cc", cut at 30
   EXPECT_EQ(CountDifferent(surface.get(), {0, 30, 80, 60}, ui::clWhite), 0);
