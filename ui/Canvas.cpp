@@ -57,6 +57,15 @@ std::vector<std::string_view> BreakLines(std::string_view text, TextEngine& engi
   return lines;
 }
 
+// cairo draws a rectangle of negative width leftwards; an inverted TRect is empty instead.
+void AddRectangle(cairo_t* cr, const TRect& r) {
+  if (IsRectEmpty(r)) {
+    cairo_rectangle(cr, r.Left, r.Top, 0, 0);
+  } else {
+    cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
+  }
+}
+
 }  // namespace
 
 TCanvas::~TCanvas() { SetTarget(nullptr, {}, {}); }
@@ -70,7 +79,9 @@ void TCanvas::SetTarget(cairo_surface_t* surface, TPoint origin, const TRect& cl
   if (!surface_) return;
   cr_ = cairo_create(surface_);
   cairo_translate(cr_, origin.X, origin.Y);
-  cairo_rectangle(cr_, clip.Left - origin.X, clip.Top - origin.Y, clip.Width(), clip.Height());
+  TRect local = clip;
+  OffsetRect(local, -origin.X, -origin.Y);
+  AddRectangle(cr_, local);
   cairo_clip(cr_);
 }
 
@@ -114,7 +125,7 @@ int TCanvas::DrawText(std::string_view utf8, TRect& r, unsigned format) {
   }
   if (!cr_) return height;
   cairo_save(cr_);
-  cairo_rectangle(cr_, r.Left, r.Top, r.Width(), r.Height());
+  AddRectangle(cr_, r);
   cairo_clip(cr_);
   int y = r.Top;
   for (std::string_view line : lines) {
@@ -126,10 +137,10 @@ int TCanvas::DrawText(std::string_view utf8, TRect& r, unsigned format) {
 }
 
 void TCanvas::FillRect(const TRect& r) {
-  if (!cr_) return;
+  if (!cr_ || IsRectEmpty(r)) return;
   cairo_save(cr_);
   SetSourceColor(cr_, Brush.Color);
-  cairo_rectangle(cr_, r.Left, r.Top, r.Width(), r.Height());
+  AddRectangle(cr_, r);
   cairo_fill(cr_);
   cairo_restore(cr_);
 }

@@ -149,6 +149,21 @@ TEST(TextDraw, OriginAndClipApplyToText) {
   EXPECT_EQ(CountDifferent(surface.get(), {0, 0, 20, 40}, ui::clRed), 0);
 }
 
+// cairo would draw a rectangle of negative width leftwards; the canvas must not.
+TEST(Canvas, InvertedRectanglesAreEmpty) {
+  TCanvas canvas;
+  canvas.Font.Assign(Verdana(-11));
+  canvas.Brush.Color = ui::clBlack;
+  auto surface = MakeSurface(40, 40, ui::clWhite);
+  canvas.SetTarget(surface.get(), {0, 0}, {0, 0, 40, 40});
+  canvas.FillRect({30, 30, 10, 10});
+  ui::TRect inverted{30, 30, 10, 10};
+  canvas.DrawText("Orvane", inverted, 0);
+  canvas.SetTarget(surface.get(), {0, 0}, {30, 30, 10, 10});
+  canvas.FillRect({0, 0, 40, 40});
+  EXPECT_EQ(CountDifferent(surface.get(), {0, 0, 40, 40}, ui::clWhite), 0);
+}
+
 // Fixed metrics make the wrapping exact: every character is 6 pixels wide.
 class FixedMetrics : public ui::TextEngine {
  public:
