@@ -15,7 +15,7 @@ int TImageList::Add(std::unique_ptr<TGraphic> image) {
 }
 
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
-  if (index < 0 || index >= Count() || !images_[index]) return;
+  if (index < 0 || index >= Count() || !images_[index] || width_ <= 0 || height_ <= 0) return;
   cairo_t* cr = canvas.Context();
   if (!cr) return;
   cairo_save(cr);
