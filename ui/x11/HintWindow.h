@@ -23,7 +23,6 @@ class HintWindow {
 
   void Show(const std::string& utf8, TPoint pointer);
   void Hide();
-  bool IsShowing() const { return mapped_; }
   Window Handle() const { return handle_; }
   void CopyExposed() { CopyToScreen(); }
 

@@ -40,8 +40,11 @@ X11Window::X11Window(Connection& connection, WindowRegistry& registry, const Win
                      WindowClient& client)
     : connection_(connection), registry_(registry), client_(client), spec_(spec) {
   Display* display = connection_.Native();
-  const int width = std::max(1, spec_.clientWidth);
-  const int height = std::max(1, spec_.clientHeight);
+  // X has no empty windows; a form without a size yet gets one pixel.
+  spec_.clientWidth = std::max(1, spec_.clientWidth);
+  spec_.clientHeight = std::max(1, spec_.clientHeight);
+  const int width = spec_.clientWidth;
+  const int height = spec_.clientHeight;
 
   // No background: the server never clears what we are about to copy over.
   XSetWindowAttributes attributes{};
