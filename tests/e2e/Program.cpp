@@ -46,6 +46,7 @@ Program::Program(const std::string& path, const std::vector<std::string>& args,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
 
@@ -68,7 +69,14 @@ Program::Program(const std::string& path, const std::vector<std::string>& args,
   for (std::string& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  const int failed = posix_spawnp(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+  // A process group of its own, so that what the program starts in turn can be
+  // stopped with it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  const int failed = posix_spawnp(&pid_, path.c_str(), &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   close(err[1]);
@@ -85,10 +93,13 @@ Program::Program(const std::string& path, const std::vector<std::string>& args,
 }
 
 Program::~Program() {
-  if (!status_ && pid_ > 0) {
-    kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+  if (pid_ > 0) {
+    // The whole group: the program and whatever it started that is still there.
+    kill(-pid_, SIGKILL);
+    if (!status_) {
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
   }
   for (int fd : {stdout_, stderr_, pidfd_})
     if (fd >= 0) close(fd);

@@ -23,7 +23,8 @@ class Program {
   // Throws std::runtime_error when it cannot be started.
   Program(const std::string& path, const std::vector<std::string>& args,
           const std::vector<std::string>& environment);
-  // Kills the program if it still runs and reaps it.
+  // Kills the program's process group (the program and what it started) and
+  // reaps the program if it still runs.
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
