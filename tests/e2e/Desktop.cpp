@@ -311,6 +311,10 @@ std::uint32_t Desktop::PixelAt(int x, int y) {
   return pixel;
 }
 
+bool Desktop::WaitForPixel(int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return PixelAt(x, y) == rgb; }, timeout);
+}
+
 std::vector<unsigned long> Desktop::PointerShape() {
   XFixesCursorImage* image = XFixesGetCursorImage(display_);
   if (image == nullptr) return {};

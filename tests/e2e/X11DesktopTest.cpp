@@ -47,9 +47,7 @@ class X11DesktopTest : public DesktopTest {
   // Inside the window, outside the target.
   void PointAtCorner(int offset = 10) { desktop().MovePointer(client_.x + offset, client_.y + offset); }
 
-  bool WaitForPixel(int x, int y, std::uint32_t rgb) {
-    return desktop().WaitUntil([&] { return desktop().PixelAt(x, y) == rgb; });
-  }
+  bool WaitForPixel(int x, int y, std::uint32_t rgb) { return desktop().WaitForPixel(x, y, rgb); }
 
   // stdout after the first occurrence of the line `marker`.
   std::string OutputAfter(const std::string& marker) {
