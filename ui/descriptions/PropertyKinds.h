@@ -39,11 +39,17 @@ std::unique_ptr<TJPEGImage> Picture(const Value& value);
 std::unique_ptr<TIcon> Icon(const Value& value);
 [[noreturn]] void Fail(std::string_view expected, const Value& found);
 
+// "a, b, c"
 template <class E>
-std::string Choices(const NamedValues<E>& names) {
-  std::string list = "one of ";
+std::string Names(const NamedValues<E>& names) {
+  std::string list;
   for (std::size_t i = 0; i < names.size(); ++i) list += (i ? ", " : "") + std::string(names[i].name);
   return list;
+}
+
+template <class E>
+std::string Choices(const NamedValues<E>& names) {
+  return "one of " + Names(names);
 }
 
 template <class E>
@@ -82,11 +88,9 @@ class TypedProperty {
   using Reader = std::function<V(const Value&)>;
   using Writer = std::function<std::string(const V&)>;
 
-  TypedProperty(std::string name, std::string expected, Getter get, Setter set, Reader read,
-                Writer write)
+  TypedProperty(std::string name, Getter get, Setter set, Reader read, Writer write)
       : get_(std::move(get)), write_(std::move(write)) {
     property_.name = std::move(name);
-    property_.expected = std::move(expected);
     property_.apply = [set = std::move(set), read = std::move(read)](
                           TComponent& component, const Value& value, ApplyContext&) {
       set(As<C>(component), read(value));
@@ -113,36 +117,39 @@ class TypedProperty {
 template <class C>
 TypedProperty<C, int> Integer(std::string name, std::function<int(const C&)> get,
                               std::function<void(C&, int)> set) {
-  return {std::move(name), "an integer", std::move(get), std::move(set), read::Integer,
+  return {std::move(name), std::move(get), std::move(set), read::Integer,
           [](const int& v) { return std::to_string(v); }};
 }
 
 template <class C>
 TypedProperty<C, bool> Boolean(std::string name, std::function<bool(const C&)> get,
                                std::function<void(C&, bool)> set) {
-  return {std::move(name), "true or false", std::move(get), std::move(set), read::Boolean,
+  return {std::move(name), std::move(get), std::move(set), read::Boolean,
           [](const bool& v) { return std::string(v ? "true" : "false"); }};
 }
 
 template <class C>
 TypedProperty<C, std::string> Text(std::string name, std::function<std::string(const C&)> get,
                                    std::function<void(C&, std::string)> set) {
-  return {std::move(name), "a text", std::move(get), std::move(set), read::Text,
-          [](const std::string& v) { return '"' + v + '"'; }};
+  return {std::move(name), std::move(get), std::move(set), read::Text,
+          [](const std::string& v) {
+            std::string quoted = "\"";
+            for (char c : v) quoted += (c == '"' || c == '\\') ? std::string{'\\', c} : std::string{c};
+            return quoted + '"';
+          }};
 }
 
 template <class C>
 TypedProperty<C, TColor> Color(std::string name, std::function<TColor(const C&)> get,
                                std::function<void(C&, TColor)> set) {
-  return {std::move(name), "a colour name or number", std::move(get), std::move(set), read::Color,
+  return {std::move(name), std::move(get), std::move(set), read::Color,
           [](const TColor& v) { return ColorToText(v); }};
 }
 
 template <class C, class E>
 TypedProperty<C, E> Enumeration(std::string name, std::function<E(const C&)> get,
                                 std::function<void(C&, E)> set, NamedValues<E> names) {
-  std::string expected = read::Choices(names);
-  return {std::move(name), std::move(expected), std::move(get), std::move(set),
+  return {std::move(name), std::move(get), std::move(set),
           [names](const Value& v) {
             return read::Named(read::Identifier(v, read::Choices(names)), names);
           },
@@ -153,8 +160,8 @@ TypedProperty<C, E> Enumeration(std::string name, std::function<E(const C&)> get
 template <class C, class S, class E>
 TypedProperty<C, S> Set(std::string name, std::function<S(const C&)> get,
                         std::function<void(C&, S)> set, NamedValues<E> names) {
-  std::string expected = "a set of " + read::Choices(names).substr(7) + " in [ ]";
-  return {std::move(name), expected, std::move(get), std::move(set),
+  std::string expected = "a set of " + read::Names(names) + " in [ ]";
+  return {std::move(name), std::move(get), std::move(set),
           [names, expected](const Value& v) {
             if (v.kind != Value::Kind::Set) read::Fail(expected, v);
             S members;
@@ -174,7 +181,7 @@ TypedProperty<C, S> Set(std::string name, std::function<S(const C&)> get,
 // An event, bound by handler name to the window being built.
 template <class C>
 PublishedProperty Event(std::string name, std::function<void(C&, TNotifyEvent)> set) {
-  return {std::move(name), "the name of a handler",
+  return {std::move(name),
           [set = std::move(set)](TComponent& component, const Value& value, ApplyContext& context) {
             set(As<C>(component), context.Handler(read::Identifier(value, "the name of a handler")));
           },
@@ -190,7 +197,7 @@ PublishedProperty Event(std::string name, TNotifyEvent C::*event) {
 template <class C, class R>
 PublishedProperty Reference(std::string name, std::function<void(C&, R*)> set, std::string className) {
   const std::string expected = "the name of a " + className;
-  return {std::move(name), expected,
+  return {std::move(name),
           [set = std::move(set), className, expected](TComponent& component, const Value& value,
                                                       ApplyContext& context) {
             const std::string& target = read::Identifier(value, expected);
@@ -207,7 +214,7 @@ PublishedProperty Reference(std::string name, std::function<void(C&, R*)> set, s
 // A JFIF picture embedded among the resources, named by its resource name.
 template <class C>
 PublishedProperty Picture(std::string name, std::function<void(C&, std::unique_ptr<TJPEGImage>)> set) {
-  return {std::move(name), "the resource name of a JPEG picture",
+  return {std::move(name),
           [set = std::move(set)](TComponent& component, const Value& value, ApplyContext&) {
             set(As<C>(component), read::Picture(value));
           },
@@ -217,34 +224,31 @@ PublishedProperty Picture(std::string name, std::function<void(C&, std::unique_p
 // An icon file embedded among the resources, named by its resource name.
 template <class C>
 PublishedProperty Icon(std::string name, std::function<void(C&, std::unique_ptr<TIcon>)> set) {
-  return {std::move(name), "the resource name of an icon",
+  return {std::move(name),
           [set = std::move(set)](TComponent& component, const Value& value, ApplyContext&) {
             set(As<C>(component), read::Icon(value));
           },
           {}, {}};
 }
 
-// Font.Name, Font.Height, Font.Style, Font.Color and Font.Charset of C's Font().
-// Each goes through TFont's setter, so the owner hears of every change.
-template <class C>
-std::vector<PublishedProperty> FontProperties();
-
 NamedValues<TFontStyle> FontStyleNames();
 NamedValues<TFontCharset> FontCharsetNames();
 TFontStyles FontStylesOf(const std::vector<TFontStyle>& styles);
 
+// Font.Name, Font.Height, Font.Style, Font.Color and Font.Charset of C's Font().
+// Each goes through TFont's setter, so the owner hears of every change.
 template <class C>
 std::vector<PublishedProperty> FontProperties() {
   const auto font = [](C& c) -> TFont& { return c.Font(); };
   const auto constFont = [](const C& c) -> const TFont& { return c.Font(); };
   const NamedValues<TFontStyle> styles = FontStyleNames();
-  const std::string styleExpected = "a set of " + read::Choices(styles).substr(7) + " in [ ]";
+  const std::string styleExpected = "a set of " + read::Names(styles) + " in [ ]";
   return {
       Text<C>("Font.Name", [=](const C& c) { return constFont(c).Name(); },
               [=](C& c, std::string v) { font(c).SetName(v); }),
       Integer<C>("Font.Height", [=](const C& c) { return constFont(c).Height(); },
                  [=](C& c, int v) { font(c).SetHeight(v); }),
-      PublishedProperty{"Font.Style", styleExpected,
+      PublishedProperty{"Font.Style",
                         [=](TComponent& component, const Value& value, ApplyContext&) {
                           if (value.kind != Value::Kind::Set) read::Fail(styleExpected, value);
                           std::vector<TFontStyle> members;

@@ -1,5 +1,5 @@
 // A property that a control class publishes to window descriptions: its name,
-// the kind of value it takes, its declared default, and how to apply a value.
+// how to apply a value to it, and its declared default.
 #pragma once
 
 #include <functional>
@@ -39,8 +39,7 @@ class ApplyContext {
 };
 
 struct PublishedProperty {
-  std::string name;      // "Left", "Font.Height"
-  std::string expected;  // what it takes, for messages: "an integer", "one of bsNone, ..."
+  std::string name;  // "Left", "Font.Height"
   // Applies `value` to `component` (always of the publishing class) through its
   // ordinary setter; throws ValueError on a value of the wrong kind or range.
   std::function<void(TComponent& component, const Value& value, ApplyContext& context)> apply;
