@@ -194,6 +194,13 @@ TEST_F(WindowDescriptionTest, BaseWindowAloneBindsTheBaseHandler) {
   EXPECT_THAT(journal, ElementsAre("base ButtonClick"));
 }
 
+TEST_F(WindowDescriptionTest, BaseAndDerivedWindowsLiveSideBySideEachWithItsOwnName) {
+  const TForm& base = Create(BaseFormClass);
+  const TForm& derived = Create(DerivedFormClass);
+  EXPECT_EQ(base.Name(), "Base");
+  EXPECT_EQ(derived.Name(), "Derived");
+}
+
 TEST_F(WindowDescriptionTest, ReferenceMayNameAComponentDescribedLater) {
   texts_["windows/Derived.window"] = R"(window Derived: TDerivedForm {
     First: TProbe { Partner = Second }

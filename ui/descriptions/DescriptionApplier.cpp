@@ -10,14 +10,16 @@
 
 namespace ui::descriptions {
 
-DescriptionApplier::DescriptionApplier(TForm& form, const WindowDescription& description)
-    : form_(form), description_(description) {}
+DescriptionApplier::DescriptionApplier(TForm& form, const WindowDescription& description, WindowNaming naming)
+    : form_(form), description_(description), naming_(naming) {}
 
 void DescriptionApplier::Apply() {
-  try {
-    form_.SetName(description_.name);
-  } catch (const std::exception& e) {
-    Fail(description_.line, "the window cannot be called '" + description_.name + "': " + e.what());
+  if (naming_ == WindowNaming::TakeDescribedName) {
+    try {
+      form_.SetName(description_.name);
+    } catch (const std::exception& e) {
+      Fail(description_.line, "the window cannot be called '" + description_.name + "': " + e.what());
+    }
   }
   ApplyItems(form_, FormControlClass(), description_.items);
   ResolvePendingReferences();

@@ -15,9 +15,14 @@
 
 namespace ui::descriptions {
 
+// Whether the window takes the name its description gives. Only the
+// description of the form's own class names it: a base class's name would
+// clash with a window of that base class already open.
+enum class WindowNaming { TakeDescribedName, KeepName };
+
 class DescriptionApplier final : private ApplyContext {
  public:
-  DescriptionApplier(TForm& form, const WindowDescription& description);
+  DescriptionApplier(TForm& form, const WindowDescription& description, WindowNaming naming);
 
   // Throws DescriptionError naming the description and the line of the first
   // item that does not resolve. Whatever was applied before it stays applied.
@@ -45,6 +50,7 @@ class DescriptionApplier final : private ApplyContext {
 
   TForm& form_;
   const WindowDescription& description_;
+  WindowNaming naming_;
   const PropertyAssignment* current_ = nullptr;  // the assignment being applied
   std::vector<PendingReference> pending_;
 };

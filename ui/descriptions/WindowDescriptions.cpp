@@ -24,7 +24,9 @@ void ApplyWindowDescription(TForm& form, const TFormClass& formClass, Descriptio
                            "this describes " + description.className + ", but it is the description of " +
                                formClass.className);
   }
-  DescriptionApplier(form, description).Apply();
+  const bool ownClass = form.FormClass() == nullptr || form.FormClass() == &formClass;
+  DescriptionApplier(form, description, ownClass ? WindowNaming::TakeDescribedName : WindowNaming::KeepName)
+      .Apply();
 }
 
 }  // namespace ui::descriptions
