@@ -54,8 +54,9 @@ bool IsInstanceOf(const TComponent& component) {
 template <class C>
 void RegisterControlClass(std::string name, std::string_view baseName,
                           std::initializer_list<PropertyList> properties) {
-  RegisterClass(std::move(name), baseName, typeid(C), [](TComponent* owner) -> TComponent* { return new C(owner); },
-                IsInstanceOf<C>, properties);
+  RegisterClass(
+      std::move(name), baseName, typeid(C), [](TComponent* owner) -> TComponent* { return new C(owner); },
+      IsInstanceOf<C>, properties);
 }
 
 // A base class whose properties its descendants inherit; never created itself.

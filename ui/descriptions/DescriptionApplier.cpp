@@ -10,7 +10,8 @@
 
 namespace ui::descriptions {
 
-DescriptionApplier::DescriptionApplier(TForm& form, const WindowDescription& description, WindowNaming naming)
+DescriptionApplier::DescriptionApplier(TForm& form, const WindowDescription& description,
+                                       WindowNaming naming)
     : form_(form), description_(description), naming_(naming) {}
 
 void DescriptionApplier::Apply() {
@@ -46,8 +47,8 @@ void DescriptionApplier::ApplyProperty(TComponent& target, const ControlClass& t
   } catch (const DescriptionError&) {
     throw;
   } catch (const std::exception& e) {
-    Fail(assignment.line, "'" + assignment.name + "' of " +
-                              (&target == &form_ ? "the window" : "'" + target.Name() + "'") + ": " + e.what());
+    const std::string owner = &target == &form_ ? "the window" : "'" + target.Name() + "'";
+    Fail(assignment.line, "'" + assignment.name + "' of " + owner + ": " + e.what());
   }
   current_ = nullptr;
 }
@@ -59,7 +60,9 @@ void DescriptionApplier::ApplyControl(TComponent& container, const ControlDescri
   }
   TComponent& component = control.IsInherited() ? InheritedControl(control) : CreateControl(control);
   const ControlClass* componentClass = ControlClassOf(component);
-  if (!componentClass) Fail(control.line, "'" + control.name + "' is of a class that publishes no properties");
+  if (!componentClass) {
+    Fail(control.line, "'" + control.name + "' is of a class that publishes no properties");
+  }
   ApplyItems(component, *componentClass, control.items);
 }
 
@@ -70,7 +73,8 @@ TComponent& DescriptionApplier::CreateControl(const ControlDescription& control)
   const ControlClass* controlClass = FindControlClass(control.className);
   if (!controlClass) Fail(control.line, "unknown control class '" + control.className + "'");
   if (!controlClass->create) {
-    Fail(control.line, controlClass->name + " is a base class; a control needs a class that derives from it");
+    Fail(control.line,
+         controlClass->name + " is a base class; a control needs a class that derives from it");
   }
   if (TComponent* existing = form_.FindComponent(control.name)) {
     Fail(control.line, "the window already has a component called '" + existing->Name() +
@@ -122,7 +126,8 @@ TNotifyEvent DescriptionApplier::Handler(std::string_view name) {
   TNotifyEvent handler = FindHandler(form_, name);
   if (!handler) {
     const std::string className = form_.FormClass() ? form_.FormClass()->className : "the window";
-    throw ValueError("no handler called '" + std::string(name) + "' in " + className + " or its base classes");
+    throw ValueError("no handler called '" + std::string(name) + "' in " + className +
+                     " or its base classes");
   }
   return handler;
 }

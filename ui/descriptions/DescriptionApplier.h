@@ -37,7 +37,8 @@ class DescriptionApplier final : private ApplyContext {
   };
 
   void ApplyItems(TComponent& target, const ControlClass& targetClass, const std::vector<Item>& items);
-  void ApplyProperty(TComponent& target, const ControlClass& targetClass, const PropertyAssignment& assignment);
+  void ApplyProperty(TComponent& target, const ControlClass& targetClass,
+                     const PropertyAssignment& assignment);
   void ApplyControl(TComponent& container, const ControlDescription& control);
   TComponent& CreateControl(const ControlDescription& control);
   TComponent& InheritedControl(const ControlDescription& control);

@@ -189,8 +189,9 @@ PublishedProperty Event(std::string name, std::function<void(C&, TNotifyEvent)> 
 }
 template <class C>
 PublishedProperty Event(std::string name, TNotifyEvent C::*event) {
-  return Event<C>(std::move(name), std::function<void(C&, TNotifyEvent)>(
-                                       [event](C& c, TNotifyEvent handler) { c.*event = std::move(handler); }));
+  return Event<C>(std::move(name), std::function<void(C&, TNotifyEvent)>([event](C& c, TNotifyEvent handler) {
+                    c.*event = std::move(handler);
+                  }));
 }
 
 // A reference to another component of the window, of class R, by its name.
@@ -252,7 +253,9 @@ std::vector<PublishedProperty> FontProperties() {
                         [=](TComponent& component, const Value& value, ApplyContext&) {
                           if (value.kind != Value::Kind::Set) read::Fail(styleExpected, value);
                           std::vector<TFontStyle> members;
-                          for (const std::string& m : value.members) members.push_back(read::Named(m, styles));
+                          for (const std::string& m : value.members) {
+                            members.push_back(read::Named(m, styles));
+                          }
                           font(As<C>(component)).SetStyle(FontStylesOf(members));
                         },
                         {}, {}},

@@ -29,7 +29,10 @@ NamedValues<TFormBorderStyle> BorderStyleNames() {
 
 NamedValues<TBorderIcon> BorderIconNames() {
   using enum TBorderIcon;
-  return {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize}, {"biHelp", biHelp}};
+  return {{"biSystemMenu", biSystemMenu},
+          {"biMinimize", biMinimize},
+          {"biMaximize", biMaximize},
+          {"biHelp", biHelp}};
 }
 
 NamedValues<TPosition> PositionNames() {
