@@ -75,12 +75,15 @@ window Base: TBaseForm {
   ClientHeight = 200
   BorderStyle = bsDialog
   BorderIcons = [biSystemMenu]
+  Color = clwhite
   Font.Height = -13
   OnCreate = formcreate
   Back: TProbe { Width = 300 }
   Button: TProbe {
     Left = 10
     Caption = "base"
+    Font.Style = [fsItalic, fsBold, fsItalic]
+    Font.Color = 0x0000FF
     OnClick = BUTTONclick
   }
 }
@@ -158,6 +161,10 @@ TEST_F(WindowDescriptionTest, DerivedDescriptionChangesInheritedControlsAndAddsA
   EXPECT_EQ(form.Probe("Button").Left(), 50);
   EXPECT_EQ(form.Probe("Button").Caption(), "derived");
   EXPECT_EQ(form.Probe("Back").Width(), 300);  // untouched by the derived description
+  EXPECT_EQ(form.Color(), clWhite);
+  const TFont& font = form.Probe("Button").Font();
+  EXPECT_EQ(font.Style(), (TFontStyles{TFontStyle::fsBold, TFontStyle::fsItalic}));
+  EXPECT_EQ(font.Color(), clRed);
 }
 
 TEST_F(WindowDescriptionTest, CreationEventRunsOnceAfterEveryDescription) {
