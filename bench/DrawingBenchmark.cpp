@@ -3,11 +3,12 @@
 // libjpeg decode, each pair measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <cairo.h>
 #include <cstdio>
 #include <jpeglib.h>
 
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -100,30 +101,16 @@ BENCHMARK(BM_MeasureThroughCairo);
 BENCHMARK(BM_DecodeBackground)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBackgroundBare)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration, in nanoseconds, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      nanoseconds_[run.benchmark_name()] =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-    }
-  }
-  double At(const std::string& name) const { return nanoseconds_.at(name); }
-
- private:
-  std::map<std::string, double> nanoseconds_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!RunBenchmarks(argc, argv, reporter)) return 1;
+  // A filtered run prints no ratios: their terms were not all measured.
+  if (!reporter.HasAll({"BM_MeasureCaption", "BM_MeasureThroughCairo", "BM_DecodeBackground",
+                        "BM_DecodeBackgroundBare"}))
+    return 0;
 
   const double measure = reporter.At("BM_MeasureCaption");
   const double decode = reporter.At("BM_DecodeBackground");

@@ -61,11 +61,10 @@ BENCHMARK(BM_RepaintWholeWindowTwice);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!RunBenchmarks(argc, argv, reporter)) return 1;
+  // A filtered run prints no ratios: their terms were not all measured.
+  if (!reporter.HasAll({"BM_HighlightOnAndOff", "BM_RepaintWholeWindowTwice"})) return 0;
 
   const double highlight = reporter.At("BM_HighlightOnAndOff") / 2;
   const double repaint = reporter.At("BM_RepaintWholeWindowTwice") / 2;

@@ -3,6 +3,8 @@
 // path, mount table, folder change, start) against the start alone, each pair
 // measured in the same run.
 #include <benchmark/benchmark.h>
+
+#include "bench/RatioReporter.h"
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -10,7 +12,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -71,30 +72,14 @@ BENCHMARK(BM_SpawnDetached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PosixSpawnAndWait)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OrvaneInstallClick)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration, in nanoseconds, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      nanoseconds_[run.benchmark_name()] =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-    }
-  }
-  double At(const std::string& name) const { return nanoseconds_.at(name); }
-
- private:
-  std::map<std::string, double> nanoseconds_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!RunBenchmarks(argc, argv, reporter)) return 1;
+  // A filtered run prints no ratios: their terms were not all measured.
+  if (!reporter.HasAll({"BM_SpawnDetached", "BM_PosixSpawnAndWait", "BM_OrvaneInstallClick"})) return 0;
 
   const double spawn = reporter.At("BM_SpawnDetached");
   const double click = reporter.At("BM_OrvaneInstallClick");

@@ -2,8 +2,9 @@
 // against the same window created bare (no descriptions) in the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -86,35 +87,16 @@ BENCHMARK(BM_CreateBare);
 BENCHMARK(BM_CreateFromDescriptions);
 BENCHMARK(BM_CreateFromDescriptionsParsingEachTime);
 
-// Keeps each benchmark's time per iteration to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();  // in the run's unit: ns
-    }
-  }
-  bool Has(const std::string& name) const { return nanoseconds_.contains(name); }
-  double At(const std::string& name) const { return nanoseconds_.at(name); }
-
- private:
-  std::map<std::string, double> nanoseconds_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!RunBenchmarks(argc, argv, reporter)) return 1;
 
   // A filtered run prints no ratios: their terms were not all measured.
-  for (const char* name : {"BM_CreateBare", "BM_CreateFromDescriptions", "BM_CreateFromDescriptionsParsingEachTime"}) {
-    if (!reporter.Has(name)) return 0;
-  }
+  if (!reporter.HasAll({"BM_CreateBare", "BM_CreateFromDescriptions", "BM_CreateFromDescriptionsParsingEachTime"}))
+    return 0;
   const double bare = reporter.At("BM_CreateBare");
   const double described = reporter.At("BM_CreateFromDescriptions");
   const double parsing = reporter.At("BM_CreateFromDescriptionsParsingEachTime");
