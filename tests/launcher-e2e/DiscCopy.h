@@ -4,6 +4,7 @@
 // that the test chooses.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct InstallerStart {
   std::string folder;   // its working directory
   std::string arguments;
   friend bool operator==(const InstallerStart&, const InstallerStart&) = default;
+  // Readable in a failed expectation.
+  friend std::ostream& operator<<(std::ostream& out, const InstallerStart& start) {
+    return out << "{" << start.program << " in " << start.folder << " with \"" << start.arguments << "\"}";
+  }
 };
 
 class DiscCopy {
