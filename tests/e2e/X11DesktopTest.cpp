@@ -222,6 +222,8 @@ struct Dismissal {
   const char* name;
   const char* key;  // null: a click on OK
 };
+// Test names and messages show the dismissal by name.
+void PrintTo(const Dismissal& dismissal, std::ostream* out) { *out << dismissal.name; }
 
 class ErrorBoxTest : public X11DesktopTest, public ::testing::WithParamInterface<Dismissal> {};
 
@@ -261,15 +263,20 @@ TEST_P(ErrorBoxTest, BlocksTheMainWindowUntilDismissed) {
     desktop().Key(GetParam().key);
   }
   ASSERT_TRUE(demo_->WaitForLine("error box closed"));
-  EXPECT_EQ(OutputAfter("error box"), "error box closed\n");
+  // Nothing reached the demo while the box was open.
+  EXPECT_EQ(OutputAfter("error box").rfind("error box closed\n", 0), 0u) << OutputAfter("error box");
   EXPECT_TRUE(desktop().WaitUntil([&] { return !desktop().IsOnScreen(*box); }));
-  // Uncovered, the target shows the buffer again: still highlighted, since the
-  // leave never reached the demo.
-  EXPECT_TRUE(WaitForPixel(TargetX(), TargetY(), kYellow));
+  if (GetParam().key != nullptr) {
+    // The pointer rests on the corner. Told where it is once the box is gone,
+    // the demo drops the target's highlight at once, before any new move.
+    EXPECT_TRUE(demo_->WaitForLine("leave"));
+    EXPECT_TRUE(WaitForPixel(TargetX(), TargetY(), kBlue));
+  }
 
   // Input flows again.
+  PointAtTarget();
+  EXPECT_TRUE(WaitForPixel(TargetX(), TargetY(), kYellow));
   PointAtCorner(20);
-  EXPECT_TRUE(demo_->WaitForLine("leave"));
   EXPECT_TRUE(WaitForPixel(TargetX(), TargetY(), kBlue));
   EXPECT_EQ(OutputAfter("error box closed").find("down left"), std::string::npos);
 }

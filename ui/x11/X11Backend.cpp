@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <utility>
 
 #include "ui/x11/Connection.h"
 #include "ui/x11/ErrorBox.h"
@@ -50,6 +51,7 @@ std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSpec& spec, W
 }
 
 std::optional<BackendEvent> X11Backend::WaitEvent(std::optional<TimePoint> deadline) {
+  if (afterModal_) return std::exchange(afterModal_, std::nullopt);
   Display* display = connection_->Native();
   for (;;) {
     // XPending flushes our requests and reads what the server sent, without blocking.
@@ -63,6 +65,7 @@ std::optional<BackendEvent> X11Backend::WaitEvent(std::optional<TimePoint> deadl
 }
 
 std::optional<BackendEvent> X11Backend::PollEvent() {
+  if (afterModal_) return std::exchange(afterModal_, std::nullopt);
   Display* display = connection_->Native();
   while (XPending(display) > 0) {
     XEvent event;
@@ -189,7 +192,8 @@ void X11Backend::HideHint() {
 void X11Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
                               const std::string& message) {
   HideHint();
-  ErrorBox box(*connection_, dynamic_cast<X11Window*>(owner), caption, message);
+  auto* ownerWindow = dynamic_cast<X11Window*>(owner);
+  ErrorBox box(*connection_, ownerWindow, caption, message);
   modalBox_ = &box;
   box.Show();
   Display* display = connection_->Native();
@@ -202,6 +206,27 @@ void X11Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
     if (!box.Dismissed()) WaitForInput(std::nullopt);
   }
   modalBox_ = nullptr;
+  // The pointer's moves were dropped while the box was open: the widget layer
+  // learns where it is now, so the control under it lights up at once.
+  if (ownerWindow) afterModal_ = PointerNow(*ownerWindow);
+}
+
+BackendEvent X11Backend::PointerNow(X11Window& window) {
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned buttons = 0;
+  const bool sameScreen =
+      XQueryPointer(connection_->Native(), window.Handle(), &root, &child, &rootX, &rootY, &x, &y, &buttons);
+  BackendEvent event;
+  event.window = &window;
+  event.time = Clock::now();
+  event.pos = {x, y};
+  event.screenPos = {rootX, rootY};
+  const TRect client = window.ScreenBounds();
+  event.kind = sameScreen && PtInRect({0, 0, client.Width(), client.Height()}, event.pos)
+                   ? BackendEvent::Kind::PointerMove
+                   : BackendEvent::Kind::PointerLeave;
+  return event;
 }
 
 }  // namespace ui::x11

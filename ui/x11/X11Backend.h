@@ -17,6 +17,7 @@ class Connection;
 class ErrorBox;
 class HintWindow;
 class WindowRegistry;
+class X11Window;
 
 class X11Backend final : public Backend {
  public:
@@ -46,11 +47,15 @@ class X11Backend final : public Backend {
   std::optional<BackendEvent> Translate(const XEvent& event);
   // Sleeps until the connection has input or `deadline` passes; false on the deadline.
   bool WaitForInput(std::optional<TimePoint> deadline);
+  // Where the pointer is now relative to `window`: a move inside it, else a leave.
+  BackendEvent PointerNow(X11Window& window);
 
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<WindowRegistry> windows_;
   std::unique_ptr<HintWindow> hint_;  // created at its first showing
   ErrorBox* modalBox_ = nullptr;      // while ShowErrorBox runs
+  // Handed out before any X event: the pointer's place once the box has closed.
+  std::optional<BackendEvent> afterModal_;
 };
 
 }  // namespace ui::x11
