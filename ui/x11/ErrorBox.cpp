@@ -4,7 +4,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
-#include <cairo-xlib.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -126,13 +125,13 @@ ErrorBox::ErrorBox(Connection& connection, const X11Window* owner, const std::st
   if (owner != nullptr) XSetTransientForHint(display, handle_, owner->Handle());
   Place(owner);
 
-  target_ = cairo_xlib_surface_create(display, handle_, connection_.ScreenVisual(), size_.cx, size_.cy);
+  copier_ = std::make_unique<BufferCopier>(connection_, handle_, size_);
   buffer_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.cx, size_.cy);
   Paint();
 }
 
 ErrorBox::~ErrorBox() {
-  cairo_surface_destroy(target_);
+  copier_.reset();
   cairo_surface_destroy(buffer_);
   XDestroyWindow(connection_.Native(), handle_);
   XFlush(connection_.Native());
@@ -206,12 +205,7 @@ void ErrorBox::Paint() {
 }
 
 void ErrorBox::CopyToScreen() {
-  cairo_t* cr = cairo_create(target_);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, buffer_, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(target_);
+  copier_->Copy(buffer_, {0, 0, size_.cx, size_.cy});
   XFlush(connection_.Native());
 }
 

@@ -5,11 +5,13 @@
 #include <X11/Xlib.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/Font.h"
 #include "ui/Types.h"
+#include "ui/x11/BufferCopier.h"
 #include "ui/x11/Connection.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -56,7 +58,7 @@ class ErrorBox {
   TRect textBox_;
   TRect button_;
   cairo_surface_t* buffer_ = nullptr;
-  cairo_surface_t* target_ = nullptr;
+  std::unique_ptr<BufferCopier> copier_;
   bool buttonHeld_ = false;     // a press began on the button and its release is pending
   bool buttonPressed_ = false;  // drawn sunken: held and the pointer is over the button
   bool dismissed_ = false;

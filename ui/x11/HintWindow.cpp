@@ -1,7 +1,6 @@
 // Painting and placing the hint window.
 #include "ui/x11/HintWindow.h"
 
-#include <cairo-xlib.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -31,12 +30,12 @@ HintWindow::HintWindow(Connection& connection) : connection_(connection) {
                           CopyFromParent, CWOverrideRedirect | CWSaveUnder | CWBackPixmap | CWEventMask,
                           &attributes);
   SetWindowType(connection_, handle_, connection_.atoms().NET_WM_WINDOW_TYPE_TOOLTIP);
-  target_ = cairo_xlib_surface_create(display, handle_, connection_.ScreenVisual(), 1, 1);
+  copier_ = std::make_unique<BufferCopier>(connection_, handle_, size_);
   font_.SetColor(clInfoText);
 }
 
 HintWindow::~HintWindow() {
-  cairo_surface_destroy(target_);
+  copier_.reset();
   cairo_surface_destroy(buffer_);
   XDestroyWindow(connection_.Native(), handle_);
 }
@@ -57,7 +56,7 @@ void HintWindow::Show(const std::string& utf8, TPoint pointer) {
   const TRect where = Placement(size_, pointer, connection_.ScreenSize());
   Display* display = connection_.Native();
   XMoveResizeWindow(display, handle_, where.Left, where.Top, unsigned(size_.cx), unsigned(size_.cy));
-  cairo_xlib_surface_set_size(target_, size_.cx, size_.cy);
+  copier_->SetSize(size_);
   if (mapped_) {
     CopyToScreen();
   } else {
@@ -93,13 +92,7 @@ void HintWindow::Paint(const std::string& utf8) {
 }
 
 void HintWindow::CopyToScreen() {
-  if (buffer_ == nullptr) return;
-  cairo_t* cr = cairo_create(target_);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, buffer_, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(target_);
+  copier_->Copy(buffer_, {0, 0, size_.cx, size_.cy});
 }
 
 }  // namespace ui::x11

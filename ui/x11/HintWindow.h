@@ -4,10 +4,12 @@
 
 #include <X11/Xlib.h>
 
+#include <memory>
 #include <string>
 
 #include "ui/Font.h"
 #include "ui/Types.h"
+#include "ui/x11/BufferCopier.h"
 #include "ui/x11/Connection.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -39,7 +41,7 @@ class HintWindow {
   Window handle_ = 0;
   TFont font_;
   cairo_surface_t* buffer_ = nullptr;  // what the hint shows, painted once per text
-  cairo_surface_t* target_ = nullptr;
+  std::unique_ptr<BufferCopier> copier_;
   TSize size_{1, 1};
   bool mapped_ = false;
 };

@@ -4,12 +4,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <cairo-xlib.h>
-#include <cairo.h>
 #include <poll.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <optional>
 
@@ -64,16 +61,11 @@ X11Window::X11Window(Connection& connection, WindowRegistry& registry, const Win
   SetWindowType(connection_, handle_, connection_.atoms().NET_WM_WINDOW_TYPE_NORMAL);
   SetIconProperty(connection_, handle_, spec_.icon);
 
-  if (ScreenTakesBufferPixels()) {
-    gc_ = XCreateGC(display, handle_, 0, nullptr);
-  } else {
-    target_ = cairo_xlib_surface_create(display, handle_, connection_.ScreenVisual(), width, height);
-  }
+  copier_ = std::make_unique<BufferCopier>(connection_, handle_, TSize{width, height});
 }
 
 X11Window::~X11Window() {
-  if (gc_) XFreeGC(connection_.Native(), gc_);
-  if (target_) cairo_surface_destroy(target_);
+  copier_.reset();
   registry_.Remove(handle_);
   XDestroyWindow(connection_.Native(), handle_);
   XFlush(connection_.Native());
@@ -93,7 +85,7 @@ void X11Window::SetClientSize(int width, int height) {
                placed_);
   XResizeWindow(connection_.Native(), handle_, unsigned(spec_.clientWidth),
                 unsigned(spec_.clientHeight));
-  if (target_) cairo_xlib_surface_set_size(target_, spec_.clientWidth, spec_.clientHeight);
+  copier_->SetSize({spec_.clientWidth, spec_.clientHeight});
   XFlush(connection_.Native());
 }
 
@@ -120,58 +112,7 @@ void X11Window::Present(const TRect& rect) {
   XFlush(connection_.Native());
 }
 
-void X11Window::CopyToScreen(const TRect& rect) {
-  cairo_surface_t* buffer = client_.BackBuffer();
-  if (buffer == nullptr || cairo_surface_status(buffer) != CAIRO_STATUS_SUCCESS) return;
-  cairo_surface_flush(buffer);
-  if (gc_) {
-    PutBufferPixels(buffer, rect);
-    return;
-  }
-  cairo_t* cr = cairo_create(target_);
-  cairo_rectangle(cr, rect.Left, rect.Top, rect.Width(), rect.Height());
-  cairo_clip(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, buffer, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(target_);
-}
-
-bool X11Window::ScreenTakesBufferPixels() const {
-  // A 24-bit true-colour screen with 8 bits a channel stores each pixel as the
-  // back buffer does (RGB24: 32 bits, red in bits 16-23); XPutImage sends them
-  // as they are and the server converts byte order where it differs.
-  const Visual* visual = connection_.ScreenVisual();
-  Display* display = connection_.Native();
-  return DefaultDepth(display, DefaultScreen(display)) == 24 && visual->c_class == TrueColor &&
-         visual->red_mask == 0xFF0000 && visual->green_mask == 0x00FF00 && visual->blue_mask == 0x0000FF;
-}
-
-void X11Window::PutBufferPixels(cairo_surface_t* buffer, const TRect& rect) {
-  const TRect area = IntersectRect(
-      rect, {0, 0, cairo_image_surface_get_width(buffer), cairo_image_surface_get_height(buffer)});
-  if (IsRectEmpty(area)) return;
-  XImage image{};
-  image.width = cairo_image_surface_get_width(buffer);
-  image.height = cairo_image_surface_get_height(buffer);
-  image.format = ZPixmap;
-  image.data = reinterpret_cast<char*>(cairo_image_surface_get_data(buffer));
-  image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-  image.bitmap_unit = 32;
-  image.bitmap_bit_order = LSBFirst;
-  image.bitmap_pad = 32;
-  image.depth = 24;
-  image.bytes_per_line = cairo_image_surface_get_stride(buffer);
-  image.bits_per_pixel = 32;
-  image.red_mask = 0xFF0000;
-  image.green_mask = 0x00FF00;
-  image.blue_mask = 0x0000FF;
-  // The image only borrows the buffer's memory; it is never destroyed through Xlib.
-  if (!XInitImage(&image)) return;
-  XPutImage(connection_.Native(), handle_, gc_, &image, area.Left, area.Top, area.Left, area.Top,
-            unsigned(area.Width()), unsigned(area.Height()));
-}
+void X11Window::CopyToScreen(const TRect& rect) { copier_->Copy(client_.BackBuffer(), rect); }
 
 void X11Window::SetCursor(TCursor cursor) {
   if (cursor == cursor_) return;

@@ -4,9 +4,11 @@
 
 #include <X11/Xlib.h>
 
+#include <memory>
 #include <optional>
 
 #include "ui/Backend.h"
+#include "ui/x11/BufferCopier.h"
 #include "ui/x11/Connection.h"
 #include "ui/x11/WindowRegistry.h"
 
@@ -43,17 +45,13 @@ class X11Window final : public NativeWindow {
   // widths as a rectangle's fields): zeros without a window manager that can
   // tell us beforehand, nothing when it did not answer in time.
   std::optional<TRect> FrameExtents();
-  // Whether the screen takes the back buffer's pixels as they are in memory.
-  bool ScreenTakesBufferPixels() const;
-  void PutBufferPixels(cairo_surface_t* buffer, const TRect& rect);
 
   Connection& connection_;
   WindowRegistry& registry_;
   WindowClient& client_;
   WindowSpec spec_;
   Window handle_ = 0;
-  GC gc_ = nullptr;                    // for copying the buffer's pixels as they are
-  cairo_surface_t* target_ = nullptr;  // cairo's view of the window, for other screens
+  std::unique_ptr<BufferCopier> copier_;
   bool mapped_ = false;
   bool shownBefore_ = false;
   bool placed_ = false;
