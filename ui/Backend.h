@@ -38,7 +38,7 @@ enum class WindowKind {
 enum class ShowPlacement { Default, ScreenCenter };
 
 // How a window's frame looks to the window manager.
-struct WindowSpec {
+struct WindowSettings {
   WindowKind kind = WindowKind::Main;
   std::string caption;  // UTF-8
   int clientWidth = 0;
@@ -81,7 +81,7 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  virtual std::unique_ptr<NativeWindow> CreateWindow(const WindowSpec& spec,
+  virtual std::unique_ptr<NativeWindow> CreateWindow(const WindowSettings& settings,
                                                      WindowClient& client) = 0;
 
   // The next event, waiting for one until `deadline` (forever without one).

@@ -94,20 +94,20 @@ void TForm::RemoveControl(TControl* control) { std::erase(controls_, control); }
 void TForm::HandleNeeded() {
   if (native_) return;
   if (!Application) throw std::logic_error("TForm::HandleNeeded: no application to create windows");
-  WindowSpec spec;
-  spec.kind = kind_;
-  spec.caption = caption_;
-  spec.clientWidth = clientWidth_;
-  spec.clientHeight = clientHeight_;
+  WindowSettings settings;
+  settings.kind = kind_;
+  settings.caption = caption_;
+  settings.clientWidth = clientWidth_;
+  settings.clientHeight = clientHeight_;
   const bool sizeable =
       borderStyle_ == TFormBorderStyle::bsSizeable || borderStyle_ == TFormBorderStyle::bsSizeToolWin;
   // A dialog frame has no minimise or maximise box whatever the icons say.
   const bool dialog = borderStyle_ == TFormBorderStyle::bsDialog;
-  spec.resizable = sizeable;
-  spec.minimizeBox = !dialog && borderIcons_.Contains(TBorderIcon::biMinimize);
-  spec.maximizeBox = !dialog && borderIcons_.Contains(TBorderIcon::biMaximize);
-  spec.icon = icon_.get();
-  native_ = Application->GetBackend().CreateWindow(spec, *this);
+  settings.resizable = sizeable;
+  settings.minimizeBox = !dialog && borderIcons_.Contains(TBorderIcon::biMinimize);
+  settings.maximizeBox = !dialog && borderIcons_.Contains(TBorderIcon::biMaximize);
+  settings.icon = icon_.get();
+  native_ = Application->GetBackend().CreateWindow(settings, *this);
   Invalidate();
 }
 

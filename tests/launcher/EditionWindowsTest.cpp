@@ -176,7 +176,7 @@ TEST_F(LauncherTest, BackgroundIsTheHoldersPictureSharedAndTheHolderIsNeverShown
   const ui::HeadlessWindow* holder = ui::HeadlessBackend::WindowOf(*JPGFrm);
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(holder->ShowCount(), 0);
-  EXPECT_EQ(holder->Spec().kind, ui::WindowKind::Hidden);
+  EXPECT_EQ(holder->Settings().kind, ui::WindowKind::Hidden);
 }
 
 TEST_F(LauncherTest, ZarnexProductAndRegistrationDoNothingWhileBrowsingWorks) {

@@ -90,8 +90,8 @@ TEST_F(ApplicationTest, FirstFormIsTheMainOneAndLaterOnesAreNeverShown) {
   TForm* holder = app.CreateForm(kBaseClass);
   EXPECT_EQ(app.MainForm(), main);
   ASSERT_TRUE(holder->HandleAllocated());
-  EXPECT_EQ(HeadlessBackend::WindowOf(*main)->Spec().kind, WindowKind::Main);
-  EXPECT_EQ(HeadlessBackend::WindowOf(*holder)->Spec().kind, WindowKind::Hidden);
+  EXPECT_EQ(HeadlessBackend::WindowOf(*main)->Settings().kind, WindowKind::Main);
+  EXPECT_EQ(HeadlessBackend::WindowOf(*holder)->Settings().kind, WindowKind::Hidden);
   holder->Show();
   EXPECT_FALSE(HeadlessBackend::WindowOf(*holder)->Shown());
 }

@@ -15,8 +15,8 @@ namespace ui {
 HeadlessWindow::~HeadlessWindow() { backend_.Forget(this); }
 
 void HeadlessWindow::SetClientSize(int width, int height) {
-  spec_.clientWidth = width;
-  spec_.clientHeight = height;
+  settings_.clientWidth = width;
+  settings_.clientHeight = height;
 }
 
 void HeadlessWindow::Show(ShowPlacement placement) {
@@ -24,8 +24,8 @@ void HeadlessWindow::Show(ShowPlacement placement) {
   ++showCount_;
   placement_ = placement;
   if (placement == ShowPlacement::ScreenCenter)
-    origin_ = {std::max(0, (HeadlessBackend::kScreenSize.cx - spec_.clientWidth) / 2),
-               std::max(0, (HeadlessBackend::kScreenSize.cy - spec_.clientHeight) / 2)};
+    origin_ = {std::max(0, (HeadlessBackend::kScreenSize.cx - settings_.clientWidth) / 2),
+               std::max(0, (HeadlessBackend::kScreenSize.cy - settings_.clientHeight) / 2)};
 }
 
 HeadlessBackend::HeadlessBackend() = default;
@@ -38,8 +38,8 @@ HeadlessBackend::~HeadlessBackend() {
   }
 }
 
-std::unique_ptr<NativeWindow> HeadlessBackend::CreateWindow(const WindowSpec& spec, WindowClient& client) {
-  auto window = std::make_unique<HeadlessWindow>(*this, spec, client);
+std::unique_ptr<NativeWindow> HeadlessBackend::CreateWindow(const WindowSettings& settings, WindowClient& client) {
+  auto window = std::make_unique<HeadlessWindow>(*this, settings, client);
   windows_.push_back(window.get());
   return window;
 }

@@ -18,20 +18,20 @@ class HeadlessBackend;
 
 class HeadlessWindow final : public NativeWindow {
  public:
-  HeadlessWindow(HeadlessBackend& backend, const WindowSpec& spec, WindowClient& client)
-      : backend_(backend), spec_(spec), client_(client) {}
+  HeadlessWindow(HeadlessBackend& backend, const WindowSettings& settings, WindowClient& client)
+      : backend_(backend), settings_(settings), client_(client) {}
   // Drops the window's pending events and its records in the back-end.
   ~HeadlessWindow() override;
 
-  void SetCaption(const std::string& utf8) override { spec_.caption = utf8; }
+  void SetCaption(const std::string& utf8) override { settings_.caption = utf8; }
   void SetClientSize(int width, int height) override;
   void Show(ShowPlacement placement) override;
   void Hide() override { shown_ = false; }
   void Present(const TRect& rect) override { presented_.push_back(rect); }
   void SetCursor(TCursor cursor) override { cursor_ = cursor; }
 
-  // The spec it was created with, caption and client size kept current.
-  const WindowSpec& Spec() const { return spec_; }
+  // The settings it was created with, caption and client size kept current.
+  const WindowSettings& Settings() const { return settings_; }
   bool Shown() const { return shown_; }
   int ShowCount() const { return showCount_; }
   ShowPlacement Placement() const { return placement_; }
@@ -44,7 +44,7 @@ class HeadlessWindow final : public NativeWindow {
 
  private:
   HeadlessBackend& backend_;
-  WindowSpec spec_;
+  WindowSettings settings_;
   WindowClient& client_;
   bool shown_ = false;
   int showCount_ = 0;
@@ -73,7 +73,7 @@ class HeadlessBackend final : public Backend {
   ~HeadlessBackend() override;
 
   // --- Backend ---
-  std::unique_ptr<NativeWindow> CreateWindow(const WindowSpec& spec, WindowClient& client) override;
+  std::unique_ptr<NativeWindow> CreateWindow(const WindowSettings& settings, WindowClient& client) override;
   // Pops the next scripted event. With none left, a deadline moves the clock
   // there; without a deadline nothing could ever come, which throws
   // std::logic_error instead of hanging the test.

@@ -114,10 +114,10 @@ ErrorBox::ErrorBox(Connection& connection, const X11Window* owner, const std::st
   handle_ = XCreateWindow(display, connection_.Root(), 0, 0, unsigned(size_.cx), unsigned(size_.cy),
                           0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap | CWEventMask,
                           &attributes);
-  WindowSpec spec;
+  WindowSettings settings;
   SetCaptionProperties(connection_, handle_, caption);
   SetClientIdentity(connection_, handle_);
-  SetFrameFunctions(connection_, handle_, spec);
+  SetFrameFunctions(connection_, handle_, settings);
   SetWindowType(connection_, handle_, connection_.atoms().NET_WM_WINDOW_TYPE_DIALOG);
   const long modal = long(connection_.atoms().NET_WM_STATE_MODAL);
   XChangeProperty(display, handle_, connection_.atoms().NET_WM_STATE, XA_ATOM, 32, PropModeReplace,

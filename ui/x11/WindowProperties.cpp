@@ -65,18 +65,18 @@ void SetSizeHints(Connection& connection, Window window, TSize client, bool resi
   XFree(hints);
 }
 
-void SetFrameFunctions(Connection& connection, Window window, const WindowSpec& spec) {
+void SetFrameFunctions(Connection& connection, Window window, const WindowSettings& settings) {
   long functions = kMwmFuncMove | kMwmFuncClose;
   long decorations = kMwmDecorBorder | kMwmDecorTitle;
-  if (spec.resizable) {
+  if (settings.resizable) {
     functions |= kMwmFuncResize;
     decorations |= kMwmDecorResizeHandle;
   }
-  if (spec.minimizeBox) {
+  if (settings.minimizeBox) {
     functions |= kMwmFuncMinimize;
     decorations |= kMwmDecorMinimize;
   }
-  if (spec.maximizeBox) {
+  if (settings.maximizeBox) {
     functions |= kMwmFuncMaximize;
     decorations |= kMwmDecorMaximize;
   }

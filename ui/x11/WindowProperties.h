@@ -21,8 +21,8 @@ void SetCaptionProperties(Connection& connection, Window window, const std::stri
 void SetSizeHints(Connection& connection, Window window, TSize client, bool resizable, bool placed);
 
 // _MOTIF_WM_HINTS: move and close always; resize, minimise and maximise as the
-// spec allows. The frame gets no window-menu icon, like a dialog frame.
-void SetFrameFunctions(Connection& connection, Window window, const WindowSpec& spec);
+// settings allows. The frame gets no window-menu icon, like a dialog frame.
+void SetFrameFunctions(Connection& connection, Window window, const WindowSettings& settings);
 
 void SetWindowType(Connection& connection, Window window, Atom type);
 

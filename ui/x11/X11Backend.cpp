@@ -46,8 +46,8 @@ X11Backend::~X11Backend() = default;
 
 Display* X11Backend::NativeDisplay() const { return connection_->Native(); }
 
-std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSpec& spec, WindowClient& client) {
-  return std::make_unique<X11Window>(*connection_, *windows_, spec, client);
+std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSettings& settings, WindowClient& client) {
+  return std::make_unique<X11Window>(*connection_, *windows_, settings, client);
 }
 
 std::optional<BackendEvent> X11Backend::WaitEvent(std::optional<TimePoint> deadline) {

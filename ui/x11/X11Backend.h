@@ -29,7 +29,7 @@ class X11Backend final : public Backend {
   X11Backend(const X11Backend&) = delete;
   X11Backend& operator=(const X11Backend&) = delete;
 
-  std::unique_ptr<NativeWindow> CreateWindow(const WindowSpec& spec, WindowClient& client) override;
+  std::unique_ptr<NativeWindow> CreateWindow(const WindowSettings& settings, WindowClient& client) override;
   std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
   std::optional<BackendEvent> PollEvent() override;
   TimePoint Now() const override { return Clock::now(); }

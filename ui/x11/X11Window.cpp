@@ -34,32 +34,32 @@ Bool IsExtentsNotice(Display*, XEvent* event, XPointer arg) {
 
 }  // namespace
 
-X11Window::X11Window(Connection& connection, WindowRegistry& registry, const WindowSpec& spec,
+X11Window::X11Window(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
                      WindowClient& client)
-    : connection_(connection), registry_(registry), client_(client), spec_(spec) {
+    : connection_(connection), registry_(registry), client_(client), settings_(settings) {
   Display* display = connection_.Native();
   // X has no empty windows; a form without a size yet gets one pixel.
-  spec_.clientWidth = std::max(1, spec_.clientWidth);
-  spec_.clientHeight = std::max(1, spec_.clientHeight);
-  const int width = spec_.clientWidth;
-  const int height = spec_.clientHeight;
+  settings_.clientWidth = std::max(1, settings_.clientWidth);
+  settings_.clientHeight = std::max(1, settings_.clientHeight);
+  const int width = settings_.clientWidth;
+  const int height = settings_.clientHeight;
 
   // No background: the server never clears what we are about to copy over.
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;
   attributes.bit_gravity = NorthWestGravity;
-  attributes.event_mask = spec_.kind == WindowKind::Main ? kMainEvents : ExposureMask;
+  attributes.event_mask = settings_.kind == WindowKind::Main ? kMainEvents : ExposureMask;
   handle_ = XCreateWindow(display, connection_.Root(), 0, 0, unsigned(width), unsigned(height), 0,
                           CopyFromParent, InputOutput, CopyFromParent,
                           CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
   registry_.Add(handle_, this);
 
-  SetCaptionProperties(connection_, handle_, spec_.caption);
+  SetCaptionProperties(connection_, handle_, settings_.caption);
   SetClientIdentity(connection_, handle_);
-  SetSizeHints(connection_, handle_, {width, height}, spec_.resizable, false);
-  SetFrameFunctions(connection_, handle_, spec_);
+  SetSizeHints(connection_, handle_, {width, height}, settings_.resizable, false);
+  SetFrameFunctions(connection_, handle_, settings_);
   SetWindowType(connection_, handle_, connection_.atoms().NET_WM_WINDOW_TYPE_NORMAL);
-  SetIconProperty(connection_, handle_, spec_.icon);
+  SetIconProperty(connection_, handle_, settings_.icon);
 
   copier_ = std::make_unique<BufferCopier>(connection_, handle_, TSize{width, height});
 }
@@ -72,26 +72,26 @@ X11Window::~X11Window() {
 }
 
 void X11Window::SetCaption(const std::string& utf8) {
-  spec_.caption = utf8;
+  settings_.caption = utf8;
   SetCaptionProperties(connection_, handle_, utf8);
   XFlush(connection_.Native());
 }
 
 void X11Window::SetClientSize(int width, int height) {
-  spec_.clientWidth = std::max(1, width);
-  spec_.clientHeight = std::max(1, height);
+  settings_.clientWidth = std::max(1, width);
+  settings_.clientHeight = std::max(1, height);
   // Hints first: a window manager enforcing the old fixed size would refuse the resize.
-  SetSizeHints(connection_, handle_, {spec_.clientWidth, spec_.clientHeight}, spec_.resizable,
+  SetSizeHints(connection_, handle_, {settings_.clientWidth, settings_.clientHeight}, settings_.resizable,
                placed_);
-  XResizeWindow(connection_.Native(), handle_, unsigned(spec_.clientWidth),
-                unsigned(spec_.clientHeight));
-  copier_->SetSize({spec_.clientWidth, spec_.clientHeight});
+  XResizeWindow(connection_.Native(), handle_, unsigned(settings_.clientWidth),
+                unsigned(settings_.clientHeight));
+  copier_->SetSize({settings_.clientWidth, settings_.clientHeight});
   XFlush(connection_.Native());
 }
 
 void X11Window::Show(ShowPlacement placement) {
   // The picture holder exists only to keep pictures: it never reaches the screen.
-  if (spec_.kind == WindowKind::Hidden || mapped_) return;
+  if (settings_.kind == WindowKind::Hidden || mapped_) return;
   if (!shownBefore_ && placement == ShowPlacement::ScreenCenter) CenterOnScreen();
   XMapRaised(connection_.Native(), handle_);
   XFlush(connection_.Native());
@@ -125,7 +125,7 @@ TRect X11Window::ScreenBounds() const {
   int x = 0, y = 0;
   Window child = 0;
   XTranslateCoordinates(connection_.Native(), handle_, connection_.Root(), 0, 0, &x, &y, &child);
-  return Bounds(x, y, spec_.clientWidth, spec_.clientHeight);
+  return Bounds(x, y, settings_.clientWidth, settings_.clientHeight);
 }
 
 void X11Window::CenterOnScreen() {
@@ -138,13 +138,13 @@ void X11Window::CenterOnScreen() {
 
 void X11Window::MoveToScreenCenter(const TRect& frame) {
   const TSize screen = connection_.ScreenSize();
-  const int outerWidth = frame.Left + spec_.clientWidth + frame.Right;
-  const int outerHeight = frame.Top + spec_.clientHeight + frame.Bottom;
+  const int outerWidth = frame.Left + settings_.clientWidth + frame.Right;
+  const int outerHeight = frame.Top + settings_.clientHeight + frame.Bottom;
   // With north-west gravity the window manager puts the frame's corner where we ask.
   const int x = std::max(0, (screen.cx - outerWidth) / 2);
   const int y = std::max(0, (screen.cy - outerHeight) / 2);
   placed_ = true;
-  SetSizeHints(connection_, handle_, {spec_.clientWidth, spec_.clientHeight}, spec_.resizable,
+  SetSizeHints(connection_, handle_, {settings_.clientWidth, settings_.clientHeight}, settings_.resizable,
                placed_);
   XMoveWindow(connection_.Native(), handle_, x, y);
 }

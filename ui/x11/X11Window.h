@@ -1,5 +1,5 @@
 // A form's native window: shows the form's back buffer and carries the frame
-// properties of its WindowSpec.
+// properties of its WindowSettings.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -16,7 +16,7 @@ namespace ui::x11 {
 
 class X11Window final : public NativeWindow {
  public:
-  X11Window(Connection& connection, WindowRegistry& registry, const WindowSpec& spec,
+  X11Window(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
             WindowClient& client);
   ~X11Window() override;
   X11Window(const X11Window&) = delete;
@@ -30,7 +30,7 @@ class X11Window final : public NativeWindow {
   void SetCursor(TCursor cursor) override;
 
   Window Handle() const { return handle_; }
-  WindowKind Kind() const { return spec_.kind; }
+  WindowKind Kind() const { return settings_.kind; }
   // Copies `rect` of the back buffer without flushing: exposures come in batches.
   void CopyToScreen(const TRect& rect);
   // The client area in screen coordinates.
@@ -49,7 +49,7 @@ class X11Window final : public NativeWindow {
   Connection& connection_;
   WindowRegistry& registry_;
   WindowClient& client_;
-  WindowSpec spec_;
+  WindowSettings settings_;
   Window handle_ = 0;
   std::unique_ptr<BufferCopier> copier_;
   bool mapped_ = false;
