@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "bench/RatioReporter.h"
-#include "launcher/Startup.h"
+#include "launcher/Launcher.h"
+#include "os/RecordingOsServices.h"
 #include "ui/Application.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
-#include "ui/descriptions/WindowDescriptions.h"
 #include "ui/headless/HeadlessBackend.h"
 
 namespace {
@@ -18,15 +18,16 @@ namespace {
 // The enterprise window, shown on the headless back-end.
 struct ShownWindow {
   ShownWindow() {
-    ui::descriptions::InstallWindowDescriptions(app);
-    window = &launcher::StartLauncher(app, launcher::TBuildEdition::ebEnterprise);
+    window = &launcher.Start(launcher::TBuildEdition::ebEnterprise);
     window->Show();
     app.ProcessMessages();
   }
   void ForgetPresented() { ui::HeadlessBackend::WindowOf(*window)->ClearPresented(); }
 
+  os::RecordingOsServices system;
   ui::HeadlessBackend backend;
-  ui::TApplication app{backend};
+  launcher::Launcher launcher{backend, system, "Install"};
+  ui::TApplication& app = launcher.App();
   ui::TForm* window = nullptr;
 };
 

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/LaunchActions.h"
+#include "launcher/InstMain.h"
+#include "texts/LaunchTexts.h"
 #include "os/PosixOsServices.h"
 #include "os/Spawn.h"
 
@@ -63,7 +64,9 @@ void BM_OrvaneInstallClick(benchmark::State& state) {
   fs::copy_file(kProgram, disc / "INSTALL/Setup.exe");
   const fs::path previous = fs::current_path();
   DiscServices services(disc);
-  for (auto _ : state) launcher::OrvaneInstallClick(services);
+  const texts::LaunchTexts texts;
+  launcher::TMainForm window(nullptr, {services, texts}, launcher::TMainForm::Class);
+  for (auto _ : state) window.OrvaneInstallClick(&window);
   fs::current_path(previous);
   fs::remove_all(disc);
 }

@@ -13,21 +13,37 @@
 #include "ui/FormClass.h"
 #include "ui/headless/HeadlessBackend.h"
 #include "ui/descriptions/DescriptionLibrary.h"
-#include "ui/descriptions/FormClassRegistry.h"
+#include "launcher/LauncherClasses.h"
+#include "os/RecordingOsServices.h"
+#include "texts/LaunchTexts.h"
+#include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/WindowDescriptions.h"
 
 namespace {
 
 using ui::descriptions::DescriptionLibrary;
 
+// The program's classes, as start-up registers them.
+struct ProgramClasses {
+  ProgramClasses() { launcher::RegisterLauncherClasses(registry, {system, texts}); }
+  os::RecordingOsServices system;
+  const texts::LaunchTexts texts;
+  ui::descriptions::ClassRegistry registry;
+};
+
+const ui::descriptions::ClassRegistry& Classes() {
+  static const ProgramClasses classes;
+  return classes.registry;
+}
+
 // The registered form class whose window holds the most components.
 const ui::TFormClass* LargestFormClass() {
   const ui::TFormClass* largest = nullptr;
   int mostComponents = -1;
-  for (const ui::TFormClass* formClass : ui::descriptions::RegisteredFormClasses()) {
+  for (const ui::TFormClass* formClass : Classes().FormClasses()) {
     ui::HeadlessBackend backend;
     ui::TApplication application(backend);
-    ui::descriptions::InstallWindowDescriptions(application);
+    ui::descriptions::InstallWindowDescriptions(application, Classes());
     const int components = application.CreateForm(*formClass)->ComponentCount();
     if (components > mostComponents) {
       mostComponents = components;
@@ -66,7 +82,7 @@ void BM_CreateBare(benchmark::State& state) {
 // What the program does: descriptions read once, applied at every creation.
 void BM_CreateFromDescriptions(benchmark::State& state) {
   CreateRepeatedly(state, [](ui::TApplication& application) {
-    ui::descriptions::InstallWindowDescriptions(application);
+    ui::descriptions::InstallWindowDescriptions(application, Classes());
   });
 }
 
@@ -76,7 +92,7 @@ void BM_CreateFromDescriptionsParsingEachTime(benchmark::State& state) {
   ui::HeadlessBackend backend;
   ui::TApplication application(backend);
   for (auto _ : state) {
-    ui::descriptions::InstallWindowDescriptions(application, std::make_shared<DescriptionLibrary>());
+    ui::descriptions::InstallWindowDescriptions(application, Classes(), std::make_shared<DescriptionLibrary>());
     ui::TForm* form = application.CreateForm(formClass);
     benchmark::DoNotOptimize(form);
     delete form;

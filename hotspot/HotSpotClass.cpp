@@ -6,13 +6,13 @@
 
 #include "hotspot/HotSpot.h"
 #include "ui/ImageList.h"
-#include "ui/descriptions/ControlClassRegistry.h"
+#include "ui/descriptions/ClassRegistry.h"
 
 namespace hotspot {
 
-void RegisterHotSpotClass() {
+void RegisterHotSpotClass(ui::descriptions::ClassRegistry& registry) {
   using namespace ui::descriptions;
-  RegisterControlClass<THotSpot>("THotSpot", "TGraphicControl", {
+  registry.RegisterControlClass<THotSpot>("THotSpot", "TGraphicControl", {
       Reference<THotSpot, ui::TImageList>("ImageList", &THotSpot::SetImageList, "TImageList"),
       Integer<THotSpot>("ImageIndex", &THotSpot::ImageIndex, &THotSpot::SetImageIndex),
       Color<THotSpot>("HighlightColor", &THotSpot::HighlightColor, &THotSpot::SetHighlightColor)

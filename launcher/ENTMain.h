@@ -7,10 +7,8 @@ namespace launcher {
 
 class TENTForm : public TPROForm {
  public:
-  static const ui::TFormClass Class;
+  static const WindowClass Class;
   using TPROForm::TPROForm;
-
-  void FormCreate(ui::TObject* Sender);
 };
 
 }  // namespace launcher

@@ -4,14 +4,14 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/FormClass.h"
+#include "launcher/WindowClass.h"
 
 namespace launcher {
 
 enum class TBuildEdition : std::uint8_t { ebBase, ebEnterprise, ebProfessional, ebStandard, ebZarnex };
 
 // Indexed by the edition's ordinal: ordinal 1 is the enterprise suite.
-extern const std::array<const ui::TFormClass*, 5> EditionForms;
+extern const std::array<const WindowClass*, 5> EditionForms;
 
 // The edition of this build: a build-time constant (CMake's LAUNCHER_EDITION),
 // never read from the command line, a file or the disc.

@@ -3,23 +3,23 @@
 #include "hotspot/HotSpot.h"
 #include "launcher/ComponentNamed.h"
 #include "launcher/LaunchActions.h"
-#include "launcher/OsServicesInUse.h"
-#include "texts/LaunchRes.h"
+#include "os/InOutError.h"
+#include "os/LauncherLocation.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
 namespace launcher {
 
 using texts::Format;
-using texts::LoadResString;
 
 std::string ProductName;
 
-const ui::TFormClass TMainForm::Class{
+const WindowClass TMainForm::Class{
     "TMainForm",
     nullptr,
     "windows/MainForm.window",
-    ui::CreateFormOf<TMainForm>,
+    std::nullopt,
+    CreateWindowOf<TMainForm>,
     {
         ui::PublishHandler("FormCreate", &TMainForm::FormCreate),
         ui::PublishHandler("OrvaneInstallClick", &TMainForm::OrvaneInstallClick),
@@ -32,32 +32,40 @@ const ui::TFormClass TMainForm::Class{
     },
 };
 
-TMainForm::TMainForm(ui::TComponent* owner) : ui::TForm(owner) {}
+TMainForm::TMainForm(ui::TComponent* owner, const WindowServices& services, const WindowClass& windowClass)
+    : ui::TForm(owner), services_(services), windowClass_(windowClass) {}
 
 void TMainForm::FormCreate(ui::TObject*) {
   ProductName = "Orvane";
-  SetCaption(LoadResString(texts::SLauncherCaption));
+  SetCaption(Text(texts::SLauncherCaption));
   Orvane().SetCaption("    " + ProductName);
-  Browse().SetHint(Format("%s %s %s", {LoadResString(texts::SBrowseHintStart), ProductName,
-                                       LoadResString(texts::SBrowseHintEnd)}));
-  Register().SetHint(Format("%s %s %s", {LoadResString(texts::SRegisterHintStart), ProductName,
-                                         LoadResString(texts::SRegisterHintEnd)}));
+  Browse().SetHint(Format("%s %s %s", {Text(texts::SBrowseHintStart), ProductName, Text(texts::SBrowseHintEnd)}));
+  Register().SetHint(
+      Format("%s %s %s", {Text(texts::SRegisterHintStart), ProductName, Text(texts::SRegisterHintEnd)}));
+  SetEditionCaptions(windowClass_);
 }
 
-void TMainForm::OrvaneInstallClick(ui::TObject*) { launcher::OrvaneInstallClick(OsServicesInUse()); }
-void TMainForm::TrovelInstallClick(ui::TObject*) { launcher::TrovelInstallClick(OsServicesInUse()); }
-void TMainForm::NTFerroxClick(ui::TObject*) { launcher::NTFerroxClick(OsServicesInUse()); }
-void TMainForm::RDBugInstallClick(ui::TObject*) { launcher::RDBugInstallClick(OsServicesInUse()); }
-void TMainForm::ISXInstallClick(ui::TObject*) { launcher::ISXInstallClick(OsServicesInUse()); }
-void TMainForm::BrowseCDClick(ui::TObject*) { launcher::BrowseCDClick(OsServicesInUse()); }
-
-void TMainForm::OnlineRegClick(ui::TObject*) {
-  launcher::OnlineRegClick(OsServicesInUse(), reinterpret_cast<os::OwnerWindow>(Handle()));
+void TMainForm::SetEditionCaptions(const WindowClass& windowClass) {
+  if (windowClass.base) SetEditionCaptions(*windowClass.base);
+  if (windowClass.caption) SetCaption(Format("%s %s", {ProductName, Text(*windowClass.caption)}));
 }
+
+void TMainForm::OrvaneInstallClick(ui::TObject*) { LaunchFromCD("INSTALL", "Setup.exe"); }
+void TMainForm::TrovelInstallClick(ui::TObject*) { LaunchFromCD("Trovel", "trovel.exe"); }
+void TMainForm::NTFerroxClick(ui::TObject*) { LaunchFromCD("Ferrox5\\Ferrox", "Setup.exe"); }
+void TMainForm::RDBugInstallClick(ui::TObject*) { LaunchFromCD("RDebug", "Setup.exe"); }
+void TMainForm::ISXInstallClick(ui::TObject*) { LaunchFromCD("ISXPRESS", "Setupex.exe"); }
+void TMainForm::BrowseCDClick(ui::TObject*) { BrowseCD(services_.os); }
+void TMainForm::OnlineRegClick(ui::TObject*) { OpenRegistration(services_.os, reinterpret_cast<os::OwnerWindow>(Handle())); }
 
 void TMainForm::LaunchFromCD(std::string_view cdFolder, std::string_view programFile,
                              const std::optional<std::vector<std::string>>& commandLine) {
-  launcher::LaunchFromCD(OsServicesInUse(), cdFolder, programFile, commandLine);
+  os::OsServices& os = services_.os;
+  const os::LauncherLocation location = os::LauncherLocation::Of(os);
+  const std::string installerFolder = location.Below(cdFolder);
+  if (const int error = os.SetCurrentDirectory(installerFolder); error != 0) throw os::EInOutError(error);
+  const std::string programPath = installerFolder + location.Separator() + std::string(programFile);
+  os.StartProcess(programPath, commandLine, {os::ShowMode::Normal, os::StartupFeedback::On});
 }
 
 ui::TImage& TMainForm::Temple() const { return ComponentNamed<ui::TImage>(*this, "Temple"); }

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "launcher/WindowClass.h"
+#include "launcher/WindowServices.h"
 #include "ui/Form.h"
-#include "ui/FormClass.h"
 
 namespace hotspot {
 class THotSpot;
@@ -26,8 +27,10 @@ extern std::string ProductName;
 
 class TMainForm : public ui::TForm {
  public:
-  static const ui::TFormClass Class;
-  explicit TMainForm(ui::TComponent* owner);
+  static const WindowClass Class;
+  // `windowClass` is the class the window is made as: its chain gives the
+  // edition captions.
+  TMainForm(ui::TComponent* owner, const WindowServices& services, const WindowClass& windowClass);
 
   // Published handlers; descriptions bind them by name.
   void FormCreate(ui::TObject* Sender);
@@ -39,7 +42,11 @@ class TMainForm : public ui::TForm {
   void BrowseCDClick(ui::TObject* Sender);
   void OnlineRegClick(ui::TObject* Sender);
 
-  // Enters `cdFolder` of the disc and starts `programFile` there.
+  // Enters `cdFolder` (below the launcher's folder, levels separated by "\")
+  // and starts `programFile` there, without waiting. The folder stays the
+  // current directory afterwards. Throws os::EInOutError, having started
+  // nothing and kept the current directory, when the folder cannot be entered.
+  // A program that then fails to start is not reported.
   void LaunchFromCD(std::string_view cdFolder, std::string_view programFile,
                     const std::optional<std::vector<std::string>>& commandLine = std::nullopt);
 
@@ -49,6 +56,17 @@ class TMainForm : public ui::TForm {
   hotspot::THotSpot& Register() const;
   hotspot::THotSpot& Orvane() const;
   ui::TLabel& Label1() const;
+
+ protected:
+  std::string Text(texts::ResourceString id) const { return services_.texts.LoadResString(id); }
+
+ private:
+  // The caption of each class of the chain that names one, base first: the
+  // last one set is the most derived class's.
+  void SetEditionCaptions(const WindowClass& windowClass);
+
+  WindowServices services_;
+  const WindowClass& windowClass_;
 };
 
 }  // namespace launcher

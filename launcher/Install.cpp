@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "launcher/OsServicesInUse.h"
 #include "launcher/Startup.h"
 #include "os/PosixOsServices.h"
 #include "ui/x11/X11Backend.h"
@@ -11,10 +10,9 @@
 int main() {
   try {
     os::PosixOsServices services;
-    launcher::UseOsServices(&services);
     const std::string programPath = services.OwnPath();
     ui::x11::X11Backend backend("Install");
-    return launcher::RunLauncher(backend, programPath, launcher::BuildEdition());
+    return launcher::RunLauncher(backend, services, programPath, launcher::BuildEdition());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Install: %s\n", error.what());
     return 1;

@@ -1,10 +1,9 @@
-// The launch actions. Every path comes from the launcher's own location at the
-// moment of the click; results are examined only for the two fall-backs.
+// Browsing and registration. Every path comes from the launcher's own location
+// at the moment of the click; results are examined only for the two fall-backs.
 #include "launcher/LaunchActions.h"
 
 #include <array>
 
-#include "os/InOutError.h"
 #include "os/LauncherLocation.h"
 
 namespace launcher {
@@ -32,26 +31,7 @@ std::vector<std::vector<std::string>> FileManagerCommands(os::PathStyle style,
 
 }  // namespace
 
-void LaunchFromCD(os::OsServices& os, std::string_view cdFolder, std::string_view programFile,
-                  const std::optional<std::vector<std::string>>& commandLine) {
-  const os::LauncherLocation location = os::LauncherLocation::Of(os);
-  const std::string installerFolder = location.Below(cdFolder);
-  if (const int error = os.SetCurrentDirectory(installerFolder); error != 0) {
-    throw os::EInOutError(error);
-  }
-  const std::string programPath = installerFolder + location.Separator() + std::string(programFile);
-  const os::StartSettings settings{os::ShowMode::Normal, os::StartupFeedback::On};
-  os.StartProcess(programPath, commandLine, settings);
-}
-
-void OrvaneInstallClick(os::OsServices& os) { LaunchFromCD(os, "INSTALL", "Setup.exe"); }
-void TrovelInstallClick(os::OsServices& os) { LaunchFromCD(os, "Trovel", "trovel.exe"); }
-void NTFerroxClick(os::OsServices& os) { LaunchFromCD(os, "Ferrox5\\Ferrox", "Setup.exe"); }
-void LocalFerroxClick(os::OsServices& os) { NTFerroxClick(os); }
-void RDBugInstallClick(os::OsServices& os) { LaunchFromCD(os, "RDebug", "Setup.exe"); }
-void ISXInstallClick(os::OsServices& os) { LaunchFromCD(os, "ISXPRESS", "Setupex.exe"); }
-
-void BrowseCDClick(os::OsServices& os) {
+void BrowseCD(os::OsServices& os) {
   const os::PathStyle style = os.Style();
   const std::string drive = os::LauncherLocation::Of(os).Drive();
   const std::string_view explorer =
@@ -66,7 +46,7 @@ void BrowseCDClick(os::OsServices& os) {
   }
 }
 
-void OnlineRegClick(os::OsServices& os, os::OwnerWindow owner) {
+void OpenRegistration(os::OsServices& os, os::OwnerWindow owner) {
   const os::LauncherLocation location = os::LauncherLocation::Of(os);
   const int result =
       os.OpenDocument(owner, location.Below("Register.HTM"), os::ShowMode::Maximized);

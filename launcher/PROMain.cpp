@@ -2,17 +2,15 @@
 
 #include "hotspot/HotSpot.h"
 #include "launcher/ComponentNamed.h"
-#include "launcher/LaunchActions.h"
-#include "launcher/OsServicesInUse.h"
-#include "texts/LaunchRes.h"
 
 namespace launcher {
 
-const ui::TFormClass TPROForm::Class{
+const WindowClass TPROForm::Class{
     "TPROForm",
     &TSTDForm::Class,
     "windows/PROForm.window",
-    ui::CreateFormOf<TPROForm>,
+    texts::SProCaption,
+    CreateWindowOf<TPROForm>,
     {
         ui::PublishHandler("FormCreate", &TPROForm::FormCreate),
         ui::PublishHandler("LocalFerroxClick", &TPROForm::LocalFerroxClick),
@@ -21,11 +19,10 @@ const ui::TFormClass TPROForm::Class{
 
 void TPROForm::FormCreate(ui::TObject* Sender) {
   TSTDForm::FormCreate(Sender);
-  SetCaption(texts::Format("%s %s", {ProductName, texts::LoadResString(texts::SProCaption)}));
-  ISX().SetHint(texts::Format("%s %s", {texts::LoadResString(texts::SIsxHintStart), ProductName}));
+  ISX().SetHint(texts::Format("%s %s", {Text(texts::SIsxHintStart), ProductName}));
 }
 
-void TPROForm::LocalFerroxClick(ui::TObject*) { launcher::LocalFerroxClick(OsServicesInUse()); }
+void TPROForm::LocalFerroxClick(ui::TObject* Sender) { NTFerroxClick(Sender); }
 
 hotspot::THotSpot& TPROForm::ISX() const { return ComponentNamed<hotspot::THotSpot>(*this, "ISX"); }
 hotspot::THotSpot& TPROForm::Ferrox() const { return ComponentNamed<hotspot::THotSpot>(*this, "Ferrox"); }

@@ -7,7 +7,7 @@ namespace launcher {
 
 class TPROForm : public TSTDForm {
  public:
-  static const ui::TFormClass Class;
+  static const WindowClass Class;
   using TSTDForm::TSTDForm;
 
   void FormCreate(ui::TObject* Sender);

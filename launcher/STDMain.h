@@ -7,10 +7,8 @@ namespace launcher {
 
 class TSTDForm : public TMainForm {
  public:
-  static const ui::TFormClass Class;
+  static const WindowClass Class;
   using TMainForm::TMainForm;
-
-  void FormCreate(ui::TObject* Sender);
 };
 
 }  // namespace launcher

@@ -1,25 +1,24 @@
 #include "launcher/Startup.h"
 
 #include "launcher/InstMain.h"
+#include "launcher/Launcher.h"
 #include "launcher/jpgform.h"
-#include "ui/descriptions/WindowDescriptions.h"
 
 namespace launcher {
 
-ui::TForm& StartLauncher(ui::TApplication& app, TBuildEdition edition) {
-  app.CreateForm(*EditionForms[static_cast<std::size_t>(edition)]);
-  JPGFrm = &dynamic_cast<TJPGFrm&>(*app.CreateForm(TJPGFrm::Class));
+ui::TForm& StartLauncher(ui::TApplication& app, const ui::descriptions::ClassRegistry& classes,
+                         TBuildEdition edition) {
+  app.CreateForm(classes.FormClass(EditionForms[static_cast<std::size_t>(edition)]->name));
+  JPGFrm = &dynamic_cast<TJPGFrm&>(*app.CreateForm(classes.FormClass(TJPGFrm::Class.name)));
   AssignBackground(*app.MainForm());
   return *app.MainForm();
 }
 
-int RunLauncher(ui::Backend& backend, std::string_view programPath, TBuildEdition edition) {
+int RunLauncher(ui::Backend& backend, os::OsServices& os, std::string_view programPath, TBuildEdition edition) {
   {
-    ui::TApplication app(backend);
-    app.Initialize(programPath);
-    ui::descriptions::InstallWindowDescriptions(app);
-    StartLauncher(app, edition);
-    app.Run();
+    Launcher launcher(backend, os, programPath);
+    launcher.Start(edition);
+    launcher.App().Run();
   }
   ProductName.clear();
   return 0;

@@ -5,17 +5,22 @@
 #include <string_view>
 
 #include "launcher/Editions.h"
+#include "os/OsServices.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
+#include "ui/descriptions/ClassRegistry.h"
 
 namespace launcher {
 
-// Creates the main window of `edition` and the picture holder in `app`, and
-// gives the main window its background. Returns the main window.
-ui::TForm& StartLauncher(ui::TApplication& app, TBuildEdition edition);
+// Creates the main window of `edition` and the picture holder in `app`, from
+// the classes registered in `classes`, and gives the main window its
+// background. Returns the main window.
+ui::TForm& StartLauncher(ui::TApplication& app, const ui::descriptions::ClassRegistry& classes,
+                         TBuildEdition edition);
 
-// The whole run of `edition`'s launcher on `backend`: returns the exit status
-// once the main window has been closed and everything is freed.
-int RunLauncher(ui::Backend& backend, std::string_view programPath, TBuildEdition edition);
+// The whole run of `edition`'s launcher on `backend`, acting through `os`:
+// returns the exit status once the main window has been closed and everything
+// is freed.
+int RunLauncher(ui::Backend& backend, os::OsServices& os, std::string_view programPath, TBuildEdition edition);
 
 }  // namespace launcher

@@ -2,11 +2,12 @@
 
 namespace launcher {
 
-const ui::TFormClass TZarnexForm::Class{
+const WindowClass TZarnexForm::Class{
     "TZarnexForm",
     &TMainForm::Class,
     "windows/ZarnexForm.window",
-    ui::CreateFormOf<TZarnexForm>,
+    std::nullopt,
+    CreateWindowOf<TZarnexForm>,
     {
         ui::PublishHandler("OrvaneInstallClick", &TZarnexForm::OrvaneInstallClick),
         ui::PublishHandler("OnlineRegClick", &TZarnexForm::OnlineRegClick),

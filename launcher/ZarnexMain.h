@@ -8,7 +8,7 @@ namespace launcher {
 
 class TZarnexForm : public TMainForm {
  public:
-  static const ui::TFormClass Class;
+  static const WindowClass Class;
   using TMainForm::TMainForm;
 
   // Replace the base window's handlers of the same names.

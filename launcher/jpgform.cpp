@@ -7,8 +7,8 @@ namespace launcher {
 
 TJPGFrm* JPGFrm = nullptr;
 
-const ui::TFormClass TJPGFrm::Class{
-    "TJPGFrm", nullptr, "windows/JPGFrm.window", ui::CreateFormOf<TJPGFrm>, {},
+const WindowClass TJPGFrm::Class{
+    "TJPGFrm", nullptr, "windows/JPGFrm.window", std::nullopt, CreateWindowOf<TJPGFrm>, {},
 };
 
 TJPGFrm::~TJPGFrm() {

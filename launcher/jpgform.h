@@ -2,8 +2,8 @@
 // background pictures.
 #pragma once
 
+#include "launcher/WindowClass.h"
 #include "ui/Form.h"
-#include "ui/FormClass.h"
 
 namespace ui {
 class TImage;
@@ -13,7 +13,7 @@ namespace launcher {
 
 class TJPGFrm : public ui::TForm {
  public:
-  static const ui::TFormClass Class;
+  static const WindowClass Class;
   using ui::TForm::TForm;
   ~TJPGFrm() override;
 

@@ -28,8 +28,9 @@ struct TFormClass {
   std::string className;           // "TMainForm"
   const TFormClass* base = nullptr;  // null: derives from TForm itself
   std::string descriptionResource;   // name of its window description among the resources
-  // Makes a form of this class, owned by `owner` (which frees it).
-  TForm* (*create)(TComponent* owner) = nullptr;
+  // Makes a form of this class, owned by `owner` (which frees it). A program
+  // binds here whatever its forms receive when they are made.
+  std::function<TForm*(TComponent* owner)> create;
   // Declared by this class itself; a handler of the same name in a derived
   // class replaces it.
   std::vector<TPublishedHandler> handlers;

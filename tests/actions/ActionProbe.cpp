@@ -8,6 +8,7 @@
 #include <string>
 
 #include "launcher/LaunchActions.h"
+#include "tests/actions/BareWindow.h"
 #include "os/PosixOsServices.h"
 
 int main(int argc, char** argv) {
@@ -15,9 +16,10 @@ int main(int argc, char** argv) {
   const std::string action = argv[1];
   os::PosixOsServices services;
   try {
-    if (action == "install") launcher::OrvaneInstallClick(services);
-    if (action == "browse") launcher::BrowseCDClick(services);
-    if (action == "register") launcher::OnlineRegClick(services, 0);
+    launcher::testing::BareWindow window(services);
+    if (action == "install") window->OrvaneInstallClick(nullptr);
+    if (action == "browse") window->BrowseCDClick(nullptr);
+    if (action == "register") window->OnlineRegClick(nullptr);
     char cwd[4096];
     std::cout << "cwd " << (getcwd(cwd, sizeof cwd) ? cwd : "?") << "\n";
   } catch (const std::exception& error) {

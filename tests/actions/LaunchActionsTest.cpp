@@ -7,6 +7,7 @@
 #include <map>
 
 #include "launcher/LaunchActions.h"
+#include "tests/actions/BareWindow.h"
 #include "os/InOutError.h"
 #include "os/RecordingOsServices.h"
 
@@ -14,20 +15,31 @@ namespace {
 
 using Calls = std::vector<std::string>;
 using Action = std::function<void(os::OsServices&)>;
+using launcher::TPROForm;
+using launcher::testing::BareWindow;
 
 constexpr os::OwnerWindow kOwner = 7;
 
-// Each click handler by the name of its hot spot.
+// A click handler of a bare window over the services given.
+Action Handler(void (TPROForm::*handler)(ui::TObject*)) {
+  return [handler](os::OsServices& os) {
+    BareWindow window(os);
+    ((*window).*handler)(&*window);
+  };
+}
+
+// Each click by the name of its hot spot. The registration document is opened
+// on behalf of a window with a handle of its own.
 const std::map<std::string, Action>& Clicks() {
   static const std::map<std::string, Action> clicks{
-      {"Orvane", launcher::OrvaneInstallClick},
-      {"Trovel", launcher::TrovelInstallClick},
-      {"Ferrox", launcher::NTFerroxClick},
-      {"LocalFerrox", launcher::LocalFerroxClick},
-      {"RemDebug", launcher::RDBugInstallClick},
-      {"ISX", launcher::ISXInstallClick},
-      {"Browse", launcher::BrowseCDClick},
-      {"Register", [](os::OsServices& os) { launcher::OnlineRegClick(os, kOwner); }},
+      {"Orvane", Handler(&TPROForm::OrvaneInstallClick)},
+      {"Trovel", Handler(&TPROForm::TrovelInstallClick)},
+      {"Ferrox", Handler(&TPROForm::NTFerroxClick)},
+      {"LocalFerrox", Handler(&TPROForm::LocalFerroxClick)},
+      {"RemDebug", Handler(&TPROForm::RDBugInstallClick)},
+      {"ISX", Handler(&TPROForm::ISXInstallClick)},
+      {"Browse", Handler(&TPROForm::BrowseCDClick)},
+      {"Register", [](os::OsServices& os) { launcher::OpenRegistration(os, kOwner); }},
   };
   return clicks;
 }
@@ -114,7 +126,7 @@ TEST(LaunchActions, AFolderThatCannotBeEnteredIsReportedAndNothingStarts) {
     os.currentDirectory = "/home/me";
     os.folderErrors["/media/cdrom/RDebug"] = c.error;
     try {
-      launcher::RDBugInstallClick(os);
+      Clicks().at("RemDebug")(os);
       ADD_FAILURE() << "no error for code " << c.error;
     } catch (const os::EInOutError& error) {
       EXPECT_STREQ(error.what(), c.message);
@@ -128,18 +140,19 @@ TEST(LaunchActions, AFolderThatCannotBeEnteredIsReportedAndNothingStarts) {
 TEST(LaunchActions, AFolderWithoutItsProgramIsEnteredAndStaysCurrentWithoutAReport) {
   os::RecordingOsServices os = At(os::PathStyle::Posix, "/media/cdrom/Install");
   os.startResult = ENOENT;
-  EXPECT_NO_THROW(launcher::ISXInstallClick(os));
+  EXPECT_NO_THROW(Clicks().at("ISX")(os));
   EXPECT_EQ(os.currentDirectory, "/media/cdrom/ISXPRESS");
   // Browsing and the document do not change or restore it.
-  launcher::BrowseCDClick(os);
-  launcher::OnlineRegClick(os, kOwner);
+  Clicks().at("Browse")(os);
+  Clicks().at("Register")(os);
   EXPECT_EQ(os.currentDirectory, "/media/cdrom/ISXPRESS");
 }
 
 TEST(LaunchActions, EachClickStartsAnotherInstance) {
   os::RecordingOsServices os = At(os::PathStyle::Posix, "/media/cdrom/Install");
-  launcher::OrvaneInstallClick(os);
-  launcher::OrvaneInstallClick(os);
+  BareWindow window(os);
+  window->OrvaneInstallClick(&*window);
+  window->OrvaneInstallClick(&*window);
   const std::string start = R"(start "/media/cdrom/INSTALL/Setup.exe" show=1 feedback=on)";
   const std::string enter = R"(cd "/media/cdrom/INSTALL")";
   EXPECT_EQ(os.calls, (Calls{enter, start, enter, start}));
@@ -147,7 +160,7 @@ TEST(LaunchActions, EachClickStartsAnotherInstance) {
 
 TEST(LaunchActions, ACommandLineIsPassedOnWhenGiven) {
   os::RecordingOsServices os = At(os::PathStyle::Posix, "/media/cdrom/Install");
-  launcher::LaunchFromCD(os, "INSTALL", "Setup.exe", std::vector<std::string>{"Setup.exe", "/s"});
+  BareWindow(os)->LaunchFromCD("INSTALL", "Setup.exe", std::vector<std::string>{"Setup.exe", "/s"});
   EXPECT_EQ(os.calls.back(),
             R"(start "/media/cdrom/INSTALL/Setup.exe" ["Setup.exe" "/s"] show=1 feedback=on)");
 }
@@ -201,7 +214,7 @@ TEST(LaunchActions, BrowsingFallsBackToAFileManagerOnlyWhenTheExplorerIsMissing)
     os::RecordingOsServices os =
         At(c.style, c.style == os::PathStyle::Windows ? "D:\\Install.exe" : "/media/cdrom/Install");
     os.commandResults = c.results;
-    launcher::BrowseCDClick(os);
+    launcher::BrowseCD(os);
     EXPECT_EQ(os.calls, c.calls) << c.name;
   }
 }
@@ -223,7 +236,7 @@ TEST(LaunchActions, TheTextDocumentIsOpenedOnlyWhenHtmlHasNoProgram) {
     os::RecordingOsServices os = At(os::PathStyle::Posix, "/media/cdrom/Install");
     os.documentResults = {{"/media/cdrom/Register.HTM", c.htmlResult},
                           {"/media/cdrom/Register.TXT", os::kNoAssociation}};
-    launcher::OnlineRegClick(os, kOwner);
+    launcher::OpenRegistration(os, kOwner);
     EXPECT_EQ(os.calls, c.calls) << "result " << c.htmlResult;
   }
 }

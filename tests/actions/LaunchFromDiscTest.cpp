@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "launcher/LaunchActions.h"
+#include "tests/actions/BareWindow.h"
 #include "os/InOutError.h"
 #include "os/PosixOsServices.h"
 #include "tests/os/StubSupport.h"
@@ -15,6 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using launcher::TPROForm;
+using launcher::testing::BareWindow;
 
 // The real services, except that the launcher's file is the disc's and the
 // disc's folder stands in for its mount point, which a test cannot mount.
@@ -85,22 +88,23 @@ class LaunchFromDiscTest : public testing::Test {
 
 TEST_F(LaunchFromDiscTest, EachInstallerStartsInItsFolderWhichStaysCurrent) {
   struct Case {
-    void (*click)(os::OsServices&);
+    void (TPROForm::*click)(ui::TObject*);
     const char* folder;
     const char* program;
   };
   const Case cases[] = {
-      {launcher::OrvaneInstallClick, "INSTALL", "Setup.exe"},
-      {launcher::TrovelInstallClick, "Trovel", "trovel.exe"},
-      {launcher::NTFerroxClick, "Ferrox5/Ferrox", "Setup.exe"},
-      {launcher::LocalFerroxClick, "Ferrox5/Ferrox", "Setup.exe"},
-      {launcher::RDBugInstallClick, "RDebug", "Setup.exe"},
-      {launcher::ISXInstallClick, "ISXPRESS", "Setupex.exe"},
+      {&TPROForm::OrvaneInstallClick, "INSTALL", "Setup.exe"},
+      {&TPROForm::TrovelInstallClick, "Trovel", "trovel.exe"},
+      {&TPROForm::NTFerroxClick, "Ferrox5/Ferrox", "Setup.exe"},
+      {&TPROForm::LocalFerroxClick, "Ferrox5/Ferrox", "Setup.exe"},
+      {&TPROForm::RDBugInstallClick, "RDebug", "Setup.exe"},
+      {&TPROForm::ISXInstallClick, "ISXPRESS", "Setupex.exe"},
   };
   DiscServices services(disc_);
+  BareWindow window(services);
   for (const Case& c : cases) {
     ClearRecords();
-    c.click(services);
+    ((*window).*c.click)(&*window);
     EXPECT_EQ(fs::current_path(), disc_ / c.folder);
     const auto records = Records(1);
     ASSERT_EQ(records.size(), 1u) << c.folder;
@@ -116,7 +120,7 @@ TEST_F(LaunchFromDiscTest, AMissingFolderIsReportedAndTheCurrentDirectoryKept) {
   fs::current_path(root_.Path());
   DiscServices services(disc_);
   try {
-    launcher::RDBugInstallClick(services);
+    BareWindow(services)->RDBugInstallClick(nullptr);
     ADD_FAILURE() << "no error";
   } catch (const os::EInOutError& error) {
     EXPECT_STREQ(error.what(), "Fichier introuvable");
@@ -128,15 +132,16 @@ TEST_F(LaunchFromDiscTest, AMissingFolderIsReportedAndTheCurrentDirectoryKept) {
 TEST_F(LaunchFromDiscTest, AFolderWithoutItsProgramBecomesCurrentSilently) {
   fs::remove(disc_ / "ISXPRESS/Setupex.exe");
   DiscServices services(disc_);
-  EXPECT_NO_THROW(launcher::ISXInstallClick(services));
+  EXPECT_NO_THROW(BareWindow(services)->ISXInstallClick(nullptr));
   EXPECT_EQ(fs::current_path(), disc_ / "ISXPRESS");
   EXPECT_TRUE(NoRecords().empty());
 }
 
 TEST_F(LaunchFromDiscTest, ClickingTwiceStartsTwoInstances) {
   DiscServices services(disc_);
-  launcher::OrvaneInstallClick(services);
-  launcher::OrvaneInstallClick(services);
+  BareWindow window(services);
+  window->OrvaneInstallClick(nullptr);
+  window->OrvaneInstallClick(nullptr);
   EXPECT_EQ(Records(2).size(), 2u);
 }
 
@@ -151,7 +156,7 @@ TEST_F(LaunchFromDiscTest, TheDriveReachesTheOpenerUnchangedWhateverItsName) {
     ClearRecords();
     MakeDisc(label);
     DiscServices services(disc_);
-    launcher::BrowseCDClick(services);
+    launcher::BrowseCD(services);
     const auto records = Records(1);
     ASSERT_EQ(records.size(), 1u) << label;
     EXPECT_EQ(records[0].program, "xdg-open");
@@ -166,7 +171,7 @@ TEST_F(LaunchFromDiscTest, WithoutTheOpenerTheFirstFileManagerOnThePathBrowses) 
   stubs::InstallStub(root_.Path() / "bin/thunar");
   stubs::InstallStub(root_.Path() / "bin/nemo");
   DiscServices services(disc_);
-  launcher::BrowseCDClick(services);
+  launcher::BrowseCD(services);
   const auto records = Records(1);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"thunar", disc_.string()}));
@@ -175,7 +180,7 @@ TEST_F(LaunchFromDiscTest, WithoutTheOpenerTheFirstFileManagerOnThePathBrowses) 
 TEST_F(LaunchFromDiscTest, RegistrationOpensTheTextDocumentOnlyWithoutAnHtmlProgram) {
   stubs::InstallStub(root_.Path() / "bin/xdg-open");
   DiscServices services(disc_);
-  launcher::OnlineRegClick(services, 0);
+  launcher::OpenRegistration(services, 0);
   auto records = Records(1);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].arguments,
@@ -183,7 +188,7 @@ TEST_F(LaunchFromDiscTest, RegistrationOpensTheTextDocumentOnlyWithoutAnHtmlProg
 
   ClearRecords();
   InstallBrowser();
-  launcher::OnlineRegClick(services, 0);
+  launcher::OpenRegistration(services, 0);
   records = Records(1);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].arguments,
@@ -192,7 +197,7 @@ TEST_F(LaunchFromDiscTest, RegistrationOpensTheTextDocumentOnlyWithoutAnHtmlProg
   // With a program for HTML but no HTML document, the text one is not tried.
   ClearRecords();
   fs::remove(disc_ / "Register.HTM");
-  launcher::OnlineRegClick(services, 0);
+  launcher::OpenRegistration(services, 0);
   EXPECT_TRUE(NoRecords().empty());
 }
 

@@ -5,14 +5,15 @@
 #include <memory>
 #include <string_view>
 
+#include "launcher/LauncherClasses.h"
+#include "os/RecordingOsServices.h"
 #include "resources/Resources.h"
+#include "texts/LaunchTexts.h"
 #include "ui/Application.h"
 #include "ui/headless/HeadlessBackend.h"
-#include "ui/descriptions/ControlClassRegistry.h"
+#include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/DescriptionError.h"
 #include "ui/descriptions/DescriptionParser.h"
-#include "ui/descriptions/FormClassRegistry.h"
-#include "ui/descriptions/WidgetClasses.h"
 #include "ui/descriptions/WindowDescriptions.h"
 
 namespace ui::descriptions {
@@ -22,7 +23,17 @@ bool IsWindowDescription(std::string_view name) {
   return name.starts_with("windows/") && name.ends_with(".window");
 }
 
-TEST(EveryWindow, EachEmbeddedDescriptionParsesAndBelongsToARegisteredFormClass) {
+// Every class of the program, registered as start-up registers them.
+class EveryWindow : public ::testing::Test {
+ protected:
+  EveryWindow() { launcher::RegisterLauncherClasses(classes, {system, texts}); }
+
+  os::RecordingOsServices system;
+  const texts::LaunchTexts texts;
+  ClassRegistry classes;
+};
+
+TEST_F(EveryWindow, EachEmbeddedDescriptionParsesAndBelongsToARegisteredFormClass) {
   for (const resources::embedded::Entry* entry = resources::embedded::table; !entry->name.empty(); ++entry) {
     if (!IsWindowDescription(entry->name)) continue;
     const std::string name(entry->name);
@@ -33,16 +44,16 @@ TEST(EveryWindow, EachEmbeddedDescriptionParsesAndBelongsToARegisteredFormClass)
       FAIL() << e.what();
     }
     bool claimed = false;
-    for (const TFormClass* formClass : RegisteredFormClasses()) claimed |= formClass->descriptionResource == name;
-    ASSERT_TRUE(claimed) << name << " is the description of no registered form class (FormClassRegistrar)";
+    for (const TFormClass* formClass : classes.FormClasses()) claimed |= formClass->descriptionResource == name;
+    ASSERT_TRUE(claimed) << name << " is the description of no registered form class";
   }
 }
 
-TEST(EveryWindow, EachRegisteredFormClassBuildsFromItsDescriptions) {
-  for (const TFormClass* formClass : RegisteredFormClasses()) {
+TEST_F(EveryWindow, EachRegisteredFormClassBuildsFromItsDescriptions) {
+  for (const TFormClass* formClass : classes.FormClasses()) {
     HeadlessBackend backend;
     TApplication application(backend);
-    InstallWindowDescriptions(application);
+    InstallWindowDescriptions(application, classes);
     try {
       application.CreateForm(*formClass);
     } catch (const DescriptionError& e) {
@@ -53,9 +64,8 @@ TEST(EveryWindow, EachRegisteredFormClassBuildsFromItsDescriptions) {
   }
 }
 
-TEST(EveryWindow, EachControlClassHoldsTheDefaultsItDeclares) {
-  RegisterWidgetClasses();
-  for (const ControlClass* controlClass : RegisteredControlClasses()) {
+TEST_F(EveryWindow, EachControlClassHoldsTheDefaultsItDeclares) {
+  for (const ControlClass* controlClass : classes.ControlClasses()) {
     if (!controlClass->create) continue;
     const std::unique_ptr<TComponent> component(controlClass->create(nullptr));
     for (const PublishedProperty* property : PublishedProperties(*controlClass)) {

@@ -13,7 +13,7 @@
 #include "ui/FormClass.h"
 #include "ui/GraphicControl.h"
 #include "ui/headless/HeadlessBackend.h"
-#include "ui/descriptions/ControlClassRegistry.h"
+#include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/DescriptionError.h"
 #include "ui/descriptions/WidgetClasses.h"
 #include "ui/descriptions/WindowDescriptions.h"
@@ -107,8 +107,8 @@ window Derived: TDerivedForm {
 class WindowDescriptionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterWidgetClasses();
-    RegisterControlClass<TProbe>("TProbe", "TGraphicControl", {
+    RegisterWidgetClasses(classes_);
+    classes_.RegisterControlClass<TProbe>("TProbe", "TGraphicControl", {
         Reference<TProbe, TProbe>("Partner", [](TProbe& p, TProbe* partner) { p.Partner = partner; }, "TProbe"),
     });
     journal.clear();
@@ -124,7 +124,7 @@ class WindowDescriptionTest : public ::testing::Test {
           if (found == texts_.end()) return std::nullopt;
           return found->second;
         });
-    InstallWindowDescriptions(application_, library);
+    InstallWindowDescriptions(application_, classes_, library);
     return *application_.CreateForm(formClass);
   }
 
@@ -146,6 +146,7 @@ class WindowDescriptionTest : public ::testing::Test {
   }
 
   std::map<std::string, std::string> texts_;
+  ClassRegistry classes_;
   HeadlessBackend backend_;
   TApplication application_{backend_};
 };

@@ -1,12 +1,13 @@
 // The launcher's windows as users meet them: captions, hot spots where they
 // belong, texts built from the product name, and what each click starts.
 #include <algorithm>
+#include <utility>
 
 #include "hotspot/HotSpot.h"
 #include "launcher/InstMain.h"
 #include "launcher/jpgform.h"
 #include "tests/launcher/LauncherFixture.h"
-#include "texts/LaunchRes.h"
+#include "texts/LaunchTexts.h"
 #include "ui/Graphics.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -91,13 +92,12 @@ TEST_F(LauncherTest, HintsAreTheProductTextsBuiltAtCreation) {
 
 // One edition's window, built on a headless back-end of its own.
 struct BuiltWindow {
-  explicit BuiltWindow(TBuildEdition edition) {
-    ui::descriptions::InstallWindowDescriptions(app);
-    form = &StartLauncher(app, edition);
-  }
+  explicit BuiltWindow(TBuildEdition edition, texts::LaunchTexts texts = {})
+      : launcher(backend, system, "/media/cdrom/Install", std::move(texts)), form(&launcher.Start(edition)) {}
+  os::RecordingOsServices system;
   ui::HeadlessBackend backend;
-  ui::TApplication app{backend};
-  ui::TForm* form = nullptr;
+  Launcher launcher;
+  ui::TForm* form;
 };
 
 TEST(EditionWindows, EveryEditionHasItsCaptionAndProductName) {
@@ -203,17 +203,15 @@ TEST_F(LauncherTest, AMissingFolderIsReportedAndEveryHotSpotKeepsWorking) {
 }
 
 TEST(EditionWindows, ATranslationChangesExactlyTheBuiltCaptionAndHints) {
-  auto snapshot = [](TBuildEdition edition) {
-    BuiltWindow built(edition);
+  auto snapshot = [](texts::LaunchTexts catalogue) {
+    BuiltWindow built(TBuildEdition::ebEnterprise, std::move(catalogue));
     const ui::TForm& form = *built.form;
     std::vector<std::string> texts{"window: " + form.Caption()};
     for (ui::TControl* c : form.Controls()) texts.push_back(c->Name() + ": " + c->Caption() + " | " + c->Hint());
     return texts;
   };
-  const auto french = snapshot(TBuildEdition::ebEnterprise);
-  const std::string previous = texts::UseCatalog("texts/en.catalog");
-  const auto english = snapshot(TBuildEdition::ebEnterprise);
-  texts::UseCatalog(previous);
+  const auto french = snapshot(texts::LaunchTexts());
+  const auto english = snapshot(texts::LaunchTexts("texts/en.catalog"));
 
   std::vector<std::string> changed;
   for (std::size_t i = 0; i < french.size(); ++i)
@@ -227,10 +225,14 @@ TEST(EditionWindows, ATranslationChangesExactlyTheBuiltCaptionAndHints) {
                      }));
 }
 
-TEST_F(LauncherTest, AnErrorInACreationHandlerIsReportedAndCreationGoesOn) {
-  const std::string previous = texts::UseCatalog("texts/missing.catalog");
+// Windows whose texts come from a catalogue the program does not carry.
+class WithoutCatalogueTest : public LauncherTest {
+ protected:
+  WithoutCatalogueTest() : LauncherTest(texts::LaunchTexts("texts/missing.catalog")) {}
+};
+
+TEST_F(WithoutCatalogueTest, AnErrorInACreationHandlerIsReportedAndCreationGoesOn) {
   Start(TBuildEdition::ebEnterprise);
-  texts::UseCatalog(previous);
   ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
   EXPECT_EQ(backend.ErrorBoxes()[0].message, "the program carries no text catalogue texts/missing.catalog.");
   EXPECT_EQ(ProductName, "Orvane");

@@ -5,30 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "launcher/Editions.h"
-#include "launcher/OsServicesInUse.h"
-#include "launcher/Startup.h"
+#include "launcher/Launcher.h"
 #include "os/RecordingOsServices.h"
 #include "ui/Application.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
-#include "ui/descriptions/WindowDescriptions.h"
 #include "ui/headless/HeadlessBackend.h"
 
 namespace launcher::testing {
 
 class LauncherTest : public ::testing::Test {
  protected:
-  LauncherTest() {
-    UseOsServices(&system);
-    app.Initialize("/media/cdrom/Install");
-    ui::descriptions::InstallWindowDescriptions(app);
-  }
-  ~LauncherTest() override { UseOsServices(nullptr); }
+  // The windows speak `texts`: by default the catalogue the build chose.
+  explicit LauncherTest(texts::LaunchTexts texts = {})
+      : launcher(backend, system, "/media/cdrom/Install", std::move(texts)) {}
 
   ui::TForm& Start(TBuildEdition edition) {
-    window = &StartLauncher(app, edition);
+    window = &launcher.Start(edition);
     window->Show();
     app.ProcessMessages();
     return *window;
@@ -59,7 +55,8 @@ class LauncherTest : public ::testing::Test {
 
   os::RecordingOsServices system;
   ui::HeadlessBackend backend;
-  ui::TApplication app{backend};
+  Launcher launcher;
+  ui::TApplication& app = launcher.App();
   ui::TForm* window = nullptr;
 };
 

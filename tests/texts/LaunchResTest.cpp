@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "texts/LaunchRes.h"
+#include "texts/LaunchTexts.h"
 #include "texts/TextCatalog.h"
 
 namespace texts {
@@ -22,7 +23,8 @@ TEST(LaunchRes, FrenchCatalogueHoldsEveryTextExactly) {
       {SEntCaption, "Lanceur d'installation de la Suite Entreprise"},
       {SIsxHintStart, "InstallShield Express Custom Edition pour"},
   };
-  for (const auto& c : cases) EXPECT_EQ(LoadResString(c.id), c.text) << c.id.name;
+  const LaunchTexts french;
+  for (const auto& c : cases) EXPECT_EQ(french.LoadResString(c.id), c.text) << c.id.name;
 }
 
 TEST(LaunchRes, TextsAreArgumentsNeverPatterns) {
@@ -32,13 +34,10 @@ TEST(LaunchRes, TextsAreArgumentsNeverPatterns) {
   EXPECT_EQ(Format("%s%%", {"7"}), "7%");
 }
 
-TEST(LaunchRes, SwappingTheCatalogueChangesTheTexts) {
-  const std::string french = UseCatalog("texts/en.catalog");
-  EXPECT_EQ(LoadResString(SLauncherCaption), "Launcher");
-  UseCatalog("texts/missing.catalog");
-  EXPECT_THROW(LoadResString(SLauncherCaption), TextCatalogError);
-  UseCatalog(french);
-  EXPECT_EQ(LoadResString(SLauncherCaption), "Lanceur");
+TEST(LaunchRes, EachCatalogueSpeaksItsOwnTexts) {
+  EXPECT_EQ(LaunchTexts("texts/en.catalog").LoadResString(SLauncherCaption), "Launcher");
+  EXPECT_EQ(LaunchTexts().LoadResString(SLauncherCaption), "Lanceur");
+  EXPECT_THROW(LaunchTexts("texts/missing.catalog").LoadResString(SLauncherCaption), TextCatalogError);
 }
 
 TEST(TextCatalog, MalformedLinesAreReportedWithTheirLine) {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "launcher/Editions.h"
-#include "launcher/Startup.h"
+#include "launcher/Launcher.h"
+#include "os/RecordingOsServices.h"
 #include "ui/Application.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
-#include "ui/descriptions/WindowDescriptions.h"
 #include "ui/headless/HeadlessBackend.h"
 
 namespace {
@@ -30,11 +30,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    os::RecordingOsServices system;
     ui::HeadlessBackend backend;
-    ui::TApplication app(backend);
-    app.Initialize("Install");
-    ui::descriptions::InstallWindowDescriptions(app);
-    ui::TForm& window = launcher::StartLauncher(app, EditionNamed(argc > 2 ? argv[2] : "Enterprise"));
+    launcher::Launcher launcher(backend, system, "Install");
+    ui::TApplication& app = launcher.App();
+    ui::TForm& window = launcher.Start(EditionNamed(argc > 2 ? argv[2] : "Enterprise"));
     window.Show();
     if (auto* spot = dynamic_cast<ui::TControl*>(window.FindComponent(argc > 3 ? argv[3] : "Trovel"))) {
       const ui::TRect r = spot->BoundsRect();

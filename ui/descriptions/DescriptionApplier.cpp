@@ -10,9 +10,10 @@
 
 namespace ui::descriptions {
 
-DescriptionApplier::DescriptionApplier(TForm& form, const WindowDescription& description,
-                                       WindowNaming naming)
-    : form_(form), description_(description), naming_(naming) {}
+DescriptionApplier::DescriptionApplier(const ClassRegistry& classes, TForm& form,
+                                       const WindowDescription& description, WindowNaming naming)
+    : classes_(classes),
+      form_(form), description_(description), naming_(naming) {}
 
 void DescriptionApplier::Apply() {
   if (naming_ == WindowNaming::TakeDescribedName) {
@@ -59,7 +60,7 @@ void DescriptionApplier::ApplyControl(TComponent& container, const ControlDescri
                            "', but only the window holds controls");
   }
   TComponent& component = control.IsInherited() ? InheritedControl(control) : CreateControl(control);
-  const ControlClass* componentClass = ControlClassOf(component);
+  const ControlClass* componentClass = classes_.ControlClassOf(component);
   if (!componentClass) {
     Fail(control.line, "'" + control.name + "' is of a class that publishes no properties");
   }
@@ -70,7 +71,7 @@ void DescriptionApplier::ApplyControl(TComponent& container, const ControlDescri
 // before any of its properties: setters then see a parent (fonts, measuring).
 // Placing it appends it in front of every control placed so far.
 TComponent& DescriptionApplier::CreateControl(const ControlDescription& control) {
-  const ControlClass* controlClass = FindControlClass(control.className);
+  const ControlClass* controlClass = classes_.FindControlClass(control.className);
   if (!controlClass) Fail(control.line, "unknown control class '" + control.className + "'");
   if (!controlClass->create) {
     Fail(control.line,
@@ -117,7 +118,7 @@ void DescriptionApplier::ResolvePendingReferences() {
 }
 
 const ControlClass& DescriptionApplier::FormControlClass() const {
-  const ControlClass* formClass = ControlClassOf(form_);
+  const ControlClass* formClass = classes_.ControlClassOf(form_);
   if (!formClass) Fail(description_.line, "no window class is registered: the widget classes are missing");
   return *formClass;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/Form.h"
-#include "ui/descriptions/ControlClassRegistry.h"
+#include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/Description.h"
 #include "ui/descriptions/PublishedProperty.h"
 
@@ -22,7 +22,9 @@ enum class WindowNaming { TakeDescribedName, KeepName };
 
 class DescriptionApplier final : private ApplyContext {
  public:
-  DescriptionApplier(TForm& form, const WindowDescription& description, WindowNaming naming);
+  // Classes are looked up in `classes`.
+  DescriptionApplier(const ClassRegistry& classes, TForm& form, const WindowDescription& description,
+                     WindowNaming naming);
 
   // Throws DescriptionError naming the description and the line of the first
   // item that does not resolve. Whatever was applied before it stays applied.
@@ -49,6 +51,7 @@ class DescriptionApplier final : private ApplyContext {
   TNotifyEvent Handler(std::string_view name) override;
   void WithComponent(std::string_view name, std::function<void(TComponent&)> assign) override;
 
+  const ClassRegistry& classes_;
   TForm& form_;
   const WindowDescription& description_;
   WindowNaming naming_;

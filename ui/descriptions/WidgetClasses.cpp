@@ -8,7 +8,7 @@
 #include "ui/Image.h"
 #include "ui/ImageList.h"
 #include "ui/Label.h"
-#include "ui/descriptions/ControlClassRegistry.h"
+#include "ui/descriptions/ClassRegistry.h"
 
 namespace ui::descriptions {
 namespace {
@@ -44,11 +44,11 @@ NamedValues<TPosition> PositionNames() {
           {"poScreenCenter", poScreenCenter}};
 }
 
-void RegisterComponentAndControls() {
-  RegisterBaseClass<TComponent>("TComponent", "", {
+void RegisterComponentAndControls(ClassRegistry& registry) {
+  registry.RegisterBaseClass<TComponent>("TComponent", "", {
       Integer<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0),
   });
-  RegisterBaseClass<TControl>("TControl", "TComponent", {
+  registry.RegisterBaseClass<TControl>("TControl", "TComponent", {
       Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft),
       Integer<TControl>("Top", &TControl::Top, &TControl::SetTop),
       Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth),
@@ -67,11 +67,11 @@ void RegisterComponentAndControls() {
       Boolean<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled),
       Event<TControl>("OnClick", &TControl::OnClick),
   });
-  RegisterBaseClass<TGraphicControl>("TGraphicControl", "TControl", {});
+  registry.RegisterBaseClass<TGraphicControl>("TGraphicControl", "TControl", {});
 }
 
-void RegisterForm() {
-  RegisterBaseClass<TForm>("TForm", "TComponent", {
+void RegisterForm(ClassRegistry& registry) {
+  registry.RegisterBaseClass<TForm>("TForm", "TComponent", {
       Integer<TForm>("Left", &TForm::Left, &TForm::SetLeft),
       Integer<TForm>("Top", &TForm::Top, &TForm::SetTop),
       Integer<TForm>("Width", &TForm::Width, &TForm::SetWidth),
@@ -95,20 +95,20 @@ void RegisterForm() {
   });
 }
 
-void RegisterPicturesAndLabels() {
-  RegisterControlClass<TImage>("TImage", "TGraphicControl", {
+void RegisterPicturesAndLabels(ClassRegistry& registry) {
+  registry.RegisterControlClass<TImage>("TImage", "TGraphicControl", {
       Boolean<TImage>("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize),
       Picture<TImage>("Picture", [](TImage& image, std::unique_ptr<TJPEGImage> picture) {
         image.Picture().SetGraphic(std::move(picture));
       }),
   });
-  RegisterControlClass<TLabel>("TLabel", "TGraphicControl", {
+  registry.RegisterControlClass<TLabel>("TLabel", "TGraphicControl", {
       Boolean<TLabel>("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize),
       Boolean<TLabel>("Transparent", &TLabel::Transparent, &TLabel::SetTransparent),
       Boolean<TLabel>("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap),
   });
   // Not a control: it has no window and no place, only an owner.
-  RegisterControlClass<TImageList>("TImageList", "TComponent", {
+  registry.RegisterControlClass<TImageList>("TImageList", "TComponent", {
       Integer<TImageList>("Width", &TImageList::Width, &TImageList::SetWidth),
       Integer<TImageList>("Height", &TImageList::Height, &TImageList::SetHeight),
   });
@@ -116,15 +116,10 @@ void RegisterPicturesAndLabels() {
 
 }  // namespace
 
-void RegisterWidgetClasses() {
-  static const bool registered = [] {
-    RegisterComponentAndControls();
-    RegisterForm();
-    RegisterPicturesAndLabels();
-    return true;
-  }();
-  (void)registered;
-  RunControlClassRegistrars();
+void RegisterWidgetClasses(ClassRegistry& registry) {
+  RegisterComponentAndControls(registry);
+  RegisterForm(registry);
+  RegisterPicturesAndLabels(registry);
 }
 
 }  // namespace ui::descriptions

@@ -4,9 +4,11 @@
 
 namespace ui::descriptions {
 
+class ClassRegistry;
+
 // Registers TComponent, TControl, TGraphicControl, TForm, TImage, TLabel and
-// TImageList with their published properties, then the classes of every
-// ControlClassRegistrar. Safe to call more than once.
-void RegisterWidgetClasses();
+// TImageList with their published properties: the classes every program's
+// registry starts with.
+void RegisterWidgetClasses(ClassRegistry& registry);
 
 }  // namespace ui::descriptions

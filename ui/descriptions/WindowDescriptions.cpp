@@ -4,19 +4,19 @@
 #include "ui/TextCompare.h"
 #include "ui/descriptions/DescriptionApplier.h"
 #include "ui/descriptions/DescriptionError.h"
-#include "ui/descriptions/WidgetClasses.h"
 
 namespace ui::descriptions {
 
-void InstallWindowDescriptions(TApplication& application, std::shared_ptr<DescriptionLibrary> library) {
-  RegisterWidgetClasses();
+void InstallWindowDescriptions(TApplication& application, const ClassRegistry& classes,
+                               std::shared_ptr<DescriptionLibrary> library) {
   if (!library) library = std::make_shared<DescriptionLibrary>();
-  application.SetWindowDescriptionReader([library](TForm& form, const TFormClass& formClass) {
-    ApplyWindowDescription(form, formClass, *library);
+  application.SetWindowDescriptionReader([&classes, library](TForm& form, const TFormClass& formClass) {
+    ApplyWindowDescription(classes, form, formClass, *library);
   });
 }
 
-void ApplyWindowDescription(TForm& form, const TFormClass& formClass, DescriptionLibrary& library) {
+void ApplyWindowDescription(const ClassRegistry& classes, TForm& form, const TFormClass& formClass,
+                            DescriptionLibrary& library) {
   if (formClass.descriptionResource.empty()) return;
   const WindowDescription& description = library.Get(formClass.descriptionResource);
   if (!SameTextIgnoringCase(description.className, formClass.className)) {
@@ -25,7 +25,7 @@ void ApplyWindowDescription(TForm& form, const TFormClass& formClass, Descriptio
                                formClass.className);
   }
   const bool ownClass = form.FormClass() == nullptr || form.FormClass() == &formClass;
-  DescriptionApplier(form, description, ownClass ? WindowNaming::TakeDescribedName : WindowNaming::KeepName)
+  DescriptionApplier(classes, form, description, ownClass ? WindowNaming::TakeDescribedName : WindowNaming::KeepName)
       .Apply();
 }
 

@@ -7,19 +7,21 @@
 
 #include "ui/Application.h"
 #include "ui/FormClass.h"
+#include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/DescriptionLibrary.h"
 
 namespace ui::descriptions {
 
-// Registers the widget layer's classes (once) and makes `application` apply
-// descriptions from `library` to every form it creates; by default the
-// program's embedded descriptions.
-void InstallWindowDescriptions(TApplication& application,
+// Makes `application` apply descriptions from `library` to every form it
+// creates, resolving their classes in `classes` (which must outlive the
+// application); by default the program's embedded descriptions.
+void InstallWindowDescriptions(TApplication& application, const ClassRegistry& classes,
                                std::shared_ptr<DescriptionLibrary> library = nullptr);
 
 // Applies the description of `formClass`, one class of `form`'s chain, onto
 // `form`; a class without a description resource adds nothing. Throws
 // DescriptionError when the description is missing, malformed or does not resolve.
-void ApplyWindowDescription(TForm& form, const TFormClass& formClass, DescriptionLibrary& library);
+void ApplyWindowDescription(const ClassRegistry& classes, TForm& form, const TFormClass& formClass,
+                            DescriptionLibrary& library);
 
 }  // namespace ui::descriptions

@@ -1,0 +1,35 @@
+// Launcher: everything one run of the launcher holds, on the back-end and the
+// system it is given: its texts, its class registry and the application.
+#pragma once
+
+#include <string_view>
+
+#include "launcher/Editions.h"
+#include "os/OsServices.h"
+#include "texts/LaunchTexts.h"
+#include "ui/Application.h"
+#include "ui/Backend.h"
+#include "ui/descriptions/ClassRegistry.h"
+
+namespace launcher {
+
+class Launcher {
+ public:
+  // `backend` and `os` must outlive the launcher. Windows speak `texts`.
+  Launcher(ui::Backend& backend, os::OsServices& os, std::string_view programPath,
+           texts::LaunchTexts texts = {});
+
+  // Creates the edition's main window and the picture holder (StartLauncher)
+  // and returns the main window, not yet shown.
+  ui::TForm& Start(TBuildEdition edition);
+
+  ui::TApplication& App() { return app_; }
+  const ui::descriptions::ClassRegistry& Classes() const { return classes_; }
+
+ private:
+  texts::LaunchTexts texts_;
+  ui::descriptions::ClassRegistry classes_;
+  ui::TApplication app_;  // last: its windows use the members above until they go
+};
+
+}  // namespace launcher
