@@ -33,7 +33,7 @@ std::vector<std::vector<std::string>> FileManagerCommands(os::PathStyle style,
 
 void BrowseCD(os::OsServices& os) {
   const os::PathStyle style = os.Style();
-  const std::string drive = os::LauncherLocation::Of(os).Drive();
+  const std::string drive = os::LauncherLocation::DriveOf(os);
   const std::string_view explorer =
       style == os::PathStyle::Windows ? kWindowsExplorer : kPosixExplorer;
   if (os.RunCommand({std::string(explorer), drive}, os::ShowMode::Maximized) != os::kFileNotFound) {

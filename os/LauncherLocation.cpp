@@ -11,14 +11,17 @@ LauncherLocation LauncherLocation::Of(OsServices& os) {
   const std::string ownPath = os.OwnPath();
   if (os.Style() == PathStyle::Windows) {
     location.folder_ = WindowsLauncherFolder(ownPath);
-    location.drive_ = WindowsLauncherDrive(ownPath);
     location.separator_ = '\\';
   } else {
     location.folder_ = PosixLauncherFolder(ownPath);
-    location.drive_ = os.MountPointOf(ownPath);
     location.separator_ = '/';
   }
   return location;
+}
+
+std::string LauncherLocation::DriveOf(OsServices& os) {
+  const std::string ownPath = os.OwnPath();
+  return os.Style() == PathStyle::Windows ? WindowsLauncherDrive(ownPath) : os.MountPointOf(ownPath);
 }
 
 std::string LauncherLocation::Below(std::string_view relative) const {

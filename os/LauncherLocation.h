@@ -11,13 +11,16 @@ namespace os {
 
 class LauncherLocation {
  public:
-  // Reads the own path (and, for POSIX paths, the mount table) now.
+  // Reads the own path now; never the mount table.
   static LauncherLocation Of(OsServices& os);
+
+  // The launcher's drive, read now: "D:", "\\SRV\CD", or for POSIX paths the
+  // mount point that holds the launcher ("/media/cd"), from the mount table.
+  // No separator after it. Only browsing needs it.
+  static std::string DriveOf(OsServices& os);
 
   // Ends with the separator: "D:\" or "/media/cd/".
   const std::string& Folder() const { return folder_; }
-  // "D:", "\\SRV\CD" or the mount point "/media/cd", without a separator after it.
-  const std::string& Drive() const { return drive_; }
   char Separator() const { return separator_; }
 
   // `relative` below the launcher folder. The disc's folders are written with
@@ -26,7 +29,6 @@ class LauncherLocation {
 
  private:
   std::string folder_;
-  std::string drive_;
   char separator_ = '/';
 };
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "launcher/LaunchActions.h"
 #include "tests/actions/BareWindow.h"
@@ -112,6 +113,24 @@ TEST(LaunchActions, PathsComeFromTheLauncherLocation) {
       os::RecordingOsServices os = At(location.style, location.ownPath);
       Clicks().at(click.hotSpot)(os);
       EXPECT_EQ(os.calls, click.calls) << click.hotSpot << " from " << location.ownPath;
+    }
+  }
+}
+
+// A system whose mount table cannot be read: only browsing needs it.
+class WithoutMountTable : public os::RecordingOsServices {
+ public:
+  std::string MountPointOf(const std::string&) override { throw std::runtime_error("no mount table"); }
+};
+
+TEST(LaunchActions, OnlyBrowsingReadsTheMountTable) {
+  for (const auto& [hotSpot, click] : Clicks()) {
+    WithoutMountTable os;
+    if (hotSpot == "Browse") {
+      EXPECT_THROW(click(os), std::runtime_error);
+    } else {
+      EXPECT_NO_THROW(click(os)) << hotSpot;
+      EXPECT_FALSE(os.calls.empty()) << hotSpot;
     }
   }
 }
