@@ -86,7 +86,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::Dispatch(const BackendEvent& event) {
-  TForm* form = FormOf(event.window);
+  auto* form = dynamic_cast<TForm*>(event.client);
   if (!form) return;
   // While the error box is open every form is disabled: its input is dropped.
   if (modalDepth_ > 0) return;
@@ -157,15 +157,6 @@ void TApplication::ControlDestroying(TControl* control) {
 void TApplication::FormDestroying(TForm* form) {
   mouse_->Forget(form);
   if (form == mainForm_) mainForm_ = nullptr;
-}
-
-TForm* TApplication::FormOf(const NativeWindow* window) const {
-  if (!window) return nullptr;
-  for (TComponent* c : Components()) {
-    auto* form = dynamic_cast<TForm*>(c);
-    if (form && form->Handle() == window) return form;
-  }
-  return nullptr;
 }
 
 }  // namespace ui

@@ -89,7 +89,6 @@ class TApplication : public TComponent {
   void Guarded(Work&& work);
   void ControlDestroying(TControl* control);
   void FormDestroying(TForm* form);
-  TForm* FormOf(const NativeWindow* window) const;
 
   Backend& backend_;
   std::string title_;

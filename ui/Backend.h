@@ -71,6 +71,9 @@ struct BackendEvent {
   };
   Kind kind = Kind::PointerMove;
   NativeWindow* window = nullptr;
+  // The form the window shows: the client it was created for. The back-end
+  // names it, so the application never searches its forms.
+  WindowClient* client = nullptr;
   TPoint pos;        // client coordinates of window
   TPoint screenPos;  // the same point in screen coordinates
   TMouseButton button = TMouseButton::mbLeft;

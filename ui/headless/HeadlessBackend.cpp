@@ -110,6 +110,7 @@ void HeadlessBackend::RequestClose(const TForm& form) {
   BackendEvent event;
   event.kind = BackendEvent::Kind::CloseRequest;
   event.window = form.Handle();
+  event.client = &static_cast<HeadlessWindow*>(form.Handle())->Client();
   Push(event);
 }
 
@@ -119,6 +120,7 @@ void HeadlessBackend::Enqueue(BackendEvent::Kind kind, TMouseButton button) {
   BackendEvent event;
   event.kind = kind;
   event.window = pointerWindow_;
+  event.client = &static_cast<HeadlessWindow*>(pointerWindow_)->Client();
   event.pos = pointer_;
   event.screenPos = {origin.X + pointer_.X, origin.Y + pointer_.Y};
   event.button = button;

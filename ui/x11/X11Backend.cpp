@@ -139,6 +139,7 @@ std::optional<BackendEvent> X11Backend::Translate(const XEvent& event) {
 
   BackendEvent out;
   out.window = window;
+  out.client = &window->Client();
   out.time = Clock::now();
   switch (event.type) {
     case MotionNotify:
@@ -219,6 +220,7 @@ BackendEvent X11Backend::PointerNow(X11Window& window) {
       XQueryPointer(connection_->Native(), window.Handle(), &root, &child, &rootX, &rootY, &x, &y, &buttons);
   BackendEvent event;
   event.window = &window;
+  event.client = &window.Client();
   event.time = Clock::now();
   event.pos = {x, y};
   event.screenPos = {rootX, rootY};

@@ -31,6 +31,8 @@ class X11Window final : public NativeWindow {
 
   Window Handle() const { return handle_; }
   WindowKind Kind() const { return settings_.kind; }
+  // The form this window shows.
+  WindowClient& Client() const { return client_; }
   // Copies `rect` of the back buffer without flushing: exposures come in batches.
   void CopyToScreen(const TRect& rect);
   // The client area in screen coordinates.
