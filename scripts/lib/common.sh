@@ -10,6 +10,7 @@ launcher_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb openbox xdotool x11-utils x11-apps imagemagick strace xdg-utils
+  xorriso fuseiso
 )
 
 ensure_packages() {
