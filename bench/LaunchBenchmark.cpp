@@ -30,7 +30,7 @@ constexpr const char* kProgram = "/bin/true";
 class DiscServices : public os::PosixOsServices {
  public:
   explicit DiscServices(fs::path disc) : disc_(std::move(disc)) {}
-  std::string OwnPath() override { return (disc_ / "Install").string(); }
+  os::Result<std::string> OwnPath() override { return (disc_ / "Install").string(); }
 
  private:
   fs::path disc_;

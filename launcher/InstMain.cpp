@@ -3,7 +3,6 @@
 #include "hotspot/HotSpot.h"
 #include "launcher/ComponentNamed.h"
 #include "launcher/LaunchActions.h"
-#include "os/InOutError.h"
 #include "os/LauncherLocation.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -55,17 +54,24 @@ void TMainForm::TrovelInstallClick(ui::TObject*) { LaunchFromCD("Trovel", "trove
 void TMainForm::NTFerroxClick(ui::TObject*) { LaunchFromCD("Ferrox5\\Ferrox", "Setup.exe"); }
 void TMainForm::RDBugInstallClick(ui::TObject*) { LaunchFromCD("RDebug", "Setup.exe"); }
 void TMainForm::ISXInstallClick(ui::TObject*) { LaunchFromCD("ISXPRESS", "Setupex.exe"); }
-void TMainForm::BrowseCDClick(ui::TObject*) { BrowseCD(services_.os); }
-void TMainForm::OnlineRegClick(ui::TObject*) { OpenRegistration(services_.os, reinterpret_cast<os::OwnerWindow>(Handle())); }
+void TMainForm::BrowseCDClick(ui::TObject*) { BrowseCD(services_.os, services_.texts); }
+void TMainForm::OnlineRegClick(ui::TObject*) {
+  OpenRegistration(services_.os, services_.texts, reinterpret_cast<os::OwnerWindow>(Handle()));
+}
 
 void TMainForm::LaunchFromCD(std::string_view cdFolder, std::string_view programFile,
                              const std::optional<std::vector<std::string>>& commandLine) {
   os::OsServices& os = services_.os;
   const os::LauncherLocation location = os::LauncherLocation::Of(os);
   const std::string installerFolder = location.Below(cdFolder);
-  if (const int error = os.SetCurrentDirectory(installerFolder); error != 0) throw os::EInOutError(error);
+  if (const os::Result<void> entered = os.SetCurrentDirectory(installerFolder); !entered) {
+    RaiseInOutError(entered.Error(), services_.texts);
+  }
   const std::string programPath = installerFolder + location.Separator() + std::string(programFile);
-  os.StartProcess(programPath, commandLine, {os::ShowMode::Normal, os::StartupFeedback::On});
+  // The folder stays the current directory even when the start fails.
+  const os::Result<void> started =
+      os.StartProcess(programPath, commandLine, {os::ShowMode::Normal, os::StartupFeedback::On});
+  if (!started) RaiseInOutError(started.Error(), services_.texts);
 }
 
 ui::TImage& TMainForm::Temple() const { return ComponentNamed<ui::TImage>(*this, "Temple"); }

@@ -45,8 +45,8 @@ class TMainForm : public ui::TForm {
   // Enters `cdFolder` (below the launcher's folder, levels separated by "\")
   // and starts `programFile` there, without waiting. The folder stays the
   // current directory afterwards. Throws os::EInOutError, having started
-  // nothing and kept the current directory, when the folder cannot be entered.
-  // A program that then fails to start is not reported.
+  // nothing and kept the current directory, when the folder cannot be entered;
+  // and, the folder entered, when the program cannot be started.
   void LaunchFromCD(std::string_view cdFolder, std::string_view programFile,
                     const std::optional<std::vector<std::string>>& commandLine = std::nullopt);
 

@@ -10,7 +10,7 @@
 int main() {
   try {
     os::PosixOsServices services;
-    const std::string programPath = services.OwnPath();
+    const std::string programPath = services.OwnPath().Value();
     ui::x11::X11Backend backend("Install");
     return launcher::RunLauncher(backend, services, programPath, launcher::BuildEdition());
   } catch (const std::exception& error) {

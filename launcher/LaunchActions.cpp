@@ -1,10 +1,13 @@
 // Browsing and registration. Every path comes from the launcher's own location
-// at the moment of the click; results are examined only for the two fall-backs.
+// at the moment of the click. A failure the user can act on reaches the error
+// box as an exception: no program at all for what was asked.
 #include "launcher/LaunchActions.h"
 
 #include <array>
 
+#include "os/InOutError.h"
 #include "os/LauncherLocation.h"
+#include "os/NoProgramError.h"
 
 namespace launcher {
 
@@ -19,8 +22,7 @@ constexpr std::string_view kPosixExplorer = "xdg-open";
 constexpr std::array<std::string_view, 6> kPosixFileManagers{"pcmanfm", "thunar", "nautilus",
                                                              "dolphin", "caja",   "nemo"};
 
-std::vector<std::vector<std::string>> FileManagerCommands(os::PathStyle style,
-                                                          const std::string& drive) {
+std::vector<std::vector<std::string>> FileManagerCommands(os::PathStyle style, const std::string& drive) {
   if (style == os::PathStyle::Windows) return {{std::string(kWindowsFileManager)}};
   std::vector<std::vector<std::string>> commands;
   for (const std::string_view program : kPosixFileManagers) {
@@ -29,30 +31,57 @@ std::vector<std::vector<std::string>> FileManagerCommands(os::PathStyle style,
   return commands;
 }
 
+// A program that is there, whether or not it then started.
+bool IsThere(const os::Result<void>& run) {
+  return run || run.Error().code != os::kFileNotFound;
+}
+
+// The sentence that tells the user why a program could not be started, or
+// nothing when the message of the code says enough.
+std::string Explanation(os::FailureCause cause, const texts::LaunchTexts& texts) {
+  switch (cause) {
+    case os::FailureCause::NotExecutable:
+      return texts.LoadResString(texts::SNotExecutable);
+    case os::FailureCause::MountForbidsPrograms:
+      return texts.LoadResString(texts::SMountWithoutExec);
+    case os::FailureCause::NotAProgram:
+      return texts.LoadResString(texts::SNotAProgram);
+    case os::FailureCause::Unspecified:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
-void BrowseCD(os::OsServices& os) {
+void BrowseCD(os::OsServices& os, const texts::LaunchTexts& texts) {
   const os::PathStyle style = os.Style();
   const std::string drive = os::LauncherLocation::DriveOf(os);
-  const std::string_view explorer =
-      style == os::PathStyle::Windows ? kWindowsExplorer : kPosixExplorer;
-  if (os.RunCommand({std::string(explorer), drive}, os::ShowMode::Maximized) != os::kFileNotFound) {
-    return;
-  }
+  const std::string_view explorer = style == os::PathStyle::Windows ? kWindowsExplorer : kPosixExplorer;
+  if (IsThere(os.RunCommand({std::string(explorer), drive}, os::ShowMode::Maximized))) return;
   // The first file manager that is there is the one started; whether it then
   // comes up is not examined.
   for (const std::vector<std::string>& command : FileManagerCommands(style, drive)) {
-    if (os.RunCommand(command, os::ShowMode::Maximized) != os::kFileNotFound) return;
+    if (IsThere(os.RunCommand(command, os::ShowMode::Maximized))) return;
+  }
+  throw os::NoProgramError(texts.LoadResString(texts::SNoFileManager));
+}
+
+void OpenRegistration(os::OsServices& os, const texts::LaunchTexts& texts, os::OwnerWindow owner) {
+  const os::LauncherLocation location = os::LauncherLocation::Of(os);
+  const os::Result<void> html =
+      os.OpenDocument(owner, location.Below("Register.HTM"), os::ShowMode::Maximized);
+  if (html || html.Error().code != os::kNoAssociation) return;
+  const os::Result<void> text = os.OpenDocument(owner, location.Below("Register.TXT"), os::ShowMode::Show);
+  if (!text && text.Error().code == os::kNoAssociation) {
+    throw os::NoProgramError(texts.LoadResString(texts::SNoDocumentProgram));
   }
 }
 
-void OpenRegistration(os::OsServices& os, os::OwnerWindow owner) {
-  const os::LauncherLocation location = os::LauncherLocation::Of(os);
-  const int result =
-      os.OpenDocument(owner, location.Below("Register.HTM"), os::ShowMode::Maximized);
-  if (result == os::kNoAssociation) {
-    os.OpenDocument(owner, location.Below("Register.TXT"), os::ShowMode::Show);
-  }
+void RaiseInOutError(const os::SystemError& error, const texts::LaunchTexts& texts) {
+  const std::string explanation = Explanation(error.cause, texts);
+  if (explanation.empty()) throw os::EInOutError(error.code);
+  throw os::EInOutError(error.code, explanation);
 }
 
 }  // namespace launcher

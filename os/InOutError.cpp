@@ -30,4 +30,8 @@ std::string InOutErrorMessage(int code) {
 EInOutError::EInOutError(int errorCode)
     : std::runtime_error(InOutErrorMessage(errorCode)), errorCode_(errorCode) {}
 
+EInOutError::EInOutError(int errorCode, std::string_view explanation)
+    : std::runtime_error(InOutErrorMessage(errorCode) + ". " + std::string(explanation)),
+      errorCode_(errorCode) {}
+
 }  // namespace os

@@ -8,7 +8,7 @@ namespace os {
 
 LauncherLocation LauncherLocation::Of(OsServices& os) {
   LauncherLocation location;
-  const std::string ownPath = os.OwnPath();
+  const std::string ownPath = os.OwnPath().Value();
   if (os.Style() == PathStyle::Windows) {
     location.folder_ = WindowsLauncherFolder(ownPath);
     location.separator_ = '\\';
@@ -20,8 +20,9 @@ LauncherLocation LauncherLocation::Of(OsServices& os) {
 }
 
 std::string LauncherLocation::DriveOf(OsServices& os) {
-  const std::string ownPath = os.OwnPath();
-  return os.Style() == PathStyle::Windows ? WindowsLauncherDrive(ownPath) : os.MountPointOf(ownPath);
+  const std::string ownPath = os.OwnPath().Value();
+  return os.Style() == PathStyle::Windows ? WindowsLauncherDrive(ownPath)
+                                          : os.MountPointOf(ownPath).Value();
 }
 
 std::string LauncherLocation::Below(std::string_view relative) const {

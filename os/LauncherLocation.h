@@ -11,12 +11,14 @@ namespace os {
 
 class LauncherLocation {
  public:
-  // Reads the own path now; never the mount table.
+  // Reads the own path now; never the mount table. Throws SystemFailure, with
+  // a readable message, when the own path cannot be read.
   static LauncherLocation Of(OsServices& os);
 
   // The launcher's drive, read now: "D:", "\\SRV\CD", or for POSIX paths the
   // mount point that holds the launcher ("/media/cd"), from the mount table.
-  // No separator after it. Only browsing needs it.
+  // No separator after it. Only browsing needs it. Throws SystemFailure when
+  // the own path or the mount table cannot be read.
   static std::string DriveOf(OsServices& os);
 
   // Ends with the separator: "D:\" or "/media/cd/".

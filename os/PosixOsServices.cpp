@@ -2,13 +2,14 @@
 #include "os/PosixOsServices.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
+#include "os/BoundedFile.h"
+#include "os/ErrnoTranslation.h"
+#include "os/LetterCase.h"
 #include "os/MimeAssociations.h"
 #include "os/PosixPaths.h"
 #include "os/ProgramSearch.h"
@@ -21,13 +22,15 @@ namespace {
 constexpr const char* kOwnFile = "/proc/self/exe";
 constexpr const char* kMountTable = "/proc/self/mountinfo";
 
-std::string ReadLink(const char* link) {
+Result<std::string> ReadLink(const char* link) {
   std::string target(256, '\0');
   while (true) {
     const ssize_t length = readlink(link, target.data(), target.size());
     if (length < 0) {
-      throw std::runtime_error(std::string("Emplacement du lanceur introuvable : ") + link +
-                               " illisible (erreur " + std::to_string(errno) + ")");
+      SystemError error = ErrorFromErrno(errno);
+      error.detail = std::string("Emplacement du lanceur introuvable : ") + link + " illisible (erreur " +
+                     std::to_string(errno) + ")";
+      return error;
     }
     if (static_cast<std::size_t>(length) < target.size()) {
       target.resize(static_cast<std::size_t>(length));
@@ -41,75 +44,84 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Result code for a start that failed with `error`.
-int CommandFailure(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return kFileNotFound;
-    case EACCES:
-    case EPERM:
-      return kAccessDenied;
-    case ENOEXEC:
-    case ELIBBAD:
-      return kBadFormat;
-    default:
-      return 0;  // out of resources
+// Why the program at `path` could not be run, when the system said `error`.
+SystemError StartFailure(int error, const std::string& path) {
+  SystemError failure = ErrorFromErrno(error, path);
+  if (error != EACCES) return failure;
+  struct stat status {};
+  struct statvfs fileSystem {};
+  if (stat(path.c_str(), &status) != 0) return failure;
+  if (!S_ISREG(status.st_mode)) {
+    failure.cause = FailureCause::NotAProgram;
+  } else if (statvfs(path.c_str(), &fileSystem) == 0 && (fileSystem.f_flag & ST_NOEXEC) != 0) {
+    failure.cause = FailureCause::MountForbidsPrograms;
+  } else {
+    failure.cause = FailureCause::NotExecutable;
   }
+  return failure;
 }
 
 }  // namespace
 
-std::string PosixOsServices::OwnPath() {
-  const std::string path = ReadLink(kOwnFile);
+Result<std::string> PosixOsServices::OwnPath() {
+  const Result<std::string> path = ReadLink(kOwnFile);
+  if (!path) return path;
   // The link still reads as a path when the file is gone (the kernel appends
   // " (deleted)"); the file itself must be the one that is running.
   struct stat running {};
   struct stat named {};
-  if (stat(kOwnFile, &running) != 0 || stat(path.c_str(), &named) != 0 ||
-      !SameFile(running, named)) {
-    throw std::runtime_error("Le programme du lanceur a été supprimé ou remplacé : " + path);
+  if (stat(kOwnFile, &running) != 0 || stat(path.Value().c_str(), &named) != 0 || !SameFile(running, named)) {
+    return SystemError{kFileNotFound, FailureCause::Unspecified,
+                       "Le programme du lanceur a été supprimé ou remplacé : " + path.Value()};
   }
   return path;
 }
 
-std::string PosixOsServices::MountPointOf(const std::string& path) {
-  std::ifstream table(kMountTable);
-  std::ostringstream text;
-  text << table.rdbuf();
-  if (!table)
-    throw std::runtime_error(std::string("Table des montages illisible : ") + kMountTable);
-  return LongestMountPoint(path, ParseMountPoints(text.str()));
-}
-
-int PosixOsServices::SetCurrentDirectory(const std::string& path) {
-  return chdir(path.c_str()) == 0 ? 0 : errno;
-}
-
-int PosixOsServices::StartProcess(const std::string& applicationPath,
-                                  const std::optional<std::vector<std::string>>& commandLine,
-                                  const StartSettings&) {
-  const bool hasArguments = commandLine && !commandLine->empty();
-  return SpawnDetached(applicationPath, hasArguments ? *commandLine : std::vector{applicationPath});
-}
-
-int PosixOsServices::RunCommand(const std::vector<std::string>& command, ShowMode) {
-  if (command.empty()) return kFileNotFound;
-  const std::optional<std::string> program =
-      FindProgram(command.front(), SearchPathOfEnvironment());
-  if (!program) return kFileNotFound;
-  const int error = SpawnDetached(*program, command);
-  return error == 0 ? kStarted : CommandFailure(error);
-}
-
-int PosixOsServices::OpenDocument(OwnerWindow, const std::string& path, ShowMode show) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return CommandFailure(errno);
-  const std::string mimeType = MimeTypeOfDocument(path);
-  if (!mimeType.empty() && !HasAssociatedApplication(mimeType, XdgDirectories::FromEnvironment())) {
-    return kNoAssociation;
+Result<std::string> PosixOsServices::MountPointOf(const std::string& path) {
+  const Result<std::string> table = ReadBoundedFile(kMountTable);
+  if (!table) {
+    SystemError error = table.Error();
+    error.detail = std::string("Table des montages illisible : ") + kMountTable;
+    return error;
   }
-  return RunCommand({kDesktopOpener, path}, show);
+  return LongestMountPoint(path, ParseMountPoints(table.Value()));
+}
+
+Result<void> PosixOsServices::SetCurrentDirectory(const std::string& path) {
+  const std::string existing = WithExistingLetterCase(path, Wanted::Folder);
+  if (chdir(existing.c_str()) == 0) return {};
+  return ErrorFromErrno(errno, existing);
+}
+
+Result<void> PosixOsServices::StartProcess(const std::string& applicationPath,
+                                           const std::optional<std::vector<std::string>>& commandLine,
+                                           const StartSettings&) {
+  const std::string program = WithExistingLetterCase(applicationPath);
+  const bool hasArguments = commandLine && !commandLine->empty();
+  const int error = SpawnDetached(program, hasArguments ? *commandLine : std::vector{program});
+  if (error == 0) return {};
+  return StartFailure(error, program);
+}
+
+Result<void> PosixOsServices::RunCommand(const std::vector<std::string>& command, ShowMode) {
+  if (command.empty()) return SystemError{kFileNotFound};
+  const std::optional<std::string> program = FindProgram(command.front(), SearchPathOfEnvironment());
+  if (!program) return SystemError{kFileNotFound};
+  const int error = SpawnDetached(*program, command);
+  if (error == 0) return {};
+  return StartFailure(error, *program);
+}
+
+Result<void> PosixOsServices::OpenDocument(OwnerWindow, const std::string& path, ShowMode show) {
+  const std::string document = WithExistingLetterCase(path);
+  struct stat status {};
+  if (stat(document.c_str(), &status) != 0) return ErrorFromErrno(errno, document);
+  const std::string mimeType = MimeTypeOfDocument(document);
+  if (!mimeType.empty() &&
+      !HasAssociatedApplication(mimeType, XdgDirectories::FromEnvironment(), SearchPathOfEnvironment())) {
+    return SystemError{kNoAssociation};
+  }
+  return RunCommand({kDesktopOpener, document}, show);
 }
 
 }  // namespace os

@@ -1,5 +1,6 @@
 // The operating-system services on Linux: processes started without a shell,
-// documents opened through the desktop's opener.
+// documents opened through the desktop's opener. Paths below the launcher are
+// found whatever their letter case, as a disc's names may come out in another.
 #pragma once
 
 #include "os/OsServices.h"
@@ -13,23 +14,25 @@ inline constexpr const char* kDesktopOpener = "xdg-open";
 class PosixOsServices : public OsServices {
  public:
   PathStyle Style() const override { return PathStyle::Posix; }
-  // From /proc/self/exe. Throws when it cannot be read, or when the file it
+  // From /proc/self/exe. Fails when it cannot be read, or when the file it
   // names has been deleted or replaced since the program started.
-  std::string OwnPath() override;
-  // From /proc/self/mountinfo; throws when that cannot be read.
-  std::string MountPointOf(const std::string& path) override;
-  int SetCurrentDirectory(const std::string& path) override;
+  Result<std::string> OwnPath() override;
+  // From /proc/self/mountinfo.
+  Result<std::string> MountPointOf(const std::string& path) override;
+  Result<void> SetCurrentDirectory(const std::string& path) override;
   // Show modes and start-up feedback have no meaning for another program's
-  // windows here: they are accepted and not passed on.
-  int StartProcess(const std::string& applicationPath,
-                   const std::optional<std::vector<std::string>>& commandLine,
-                   const StartSettings& settings) override;
-  int RunCommand(const std::vector<std::string>& command, ShowMode show) override;
+  // windows here: they are recorded intent, not passed on. A program that
+  // may not be run says why: no right to run it, a file system mounted
+  // without that right, or not a program at all.
+  Result<void> StartProcess(const std::string& applicationPath,
+                            const std::optional<std::vector<std::string>>& commandLine,
+                            const StartSettings& settings) override;
+  Result<void> RunCommand(const std::vector<std::string>& command, ShowMode show) override;
   // Opens with kDesktopOpener. A missing document is kFileNotFound; a type
-  // without an application under the XDG rules is kNoAssociation, decided
-  // before anything starts: the opener's exit status is never waited for.
-  // The owner window is not passed on.
-  int OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) override;
+  // without an application that the opener would find is kNoAssociation,
+  // decided before anything starts: the opener's exit status is never waited
+  // for. The owner window is recorded intent; no desktop here honours it.
+  Result<void> OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) override;
 };
 
 }  // namespace os

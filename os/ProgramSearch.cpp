@@ -8,15 +8,10 @@
 
 namespace os {
 
-namespace {
-
 bool IsExecutableFile(const std::string& path) {
   struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-         access(path.c_str(), X_OK) == 0;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), X_OK) == 0;
 }
-
-}  // namespace
 
 std::optional<std::string> FindProgram(std::string_view name, std::string_view searchPath) {
   if (name.empty()) return std::nullopt;

@@ -13,6 +13,9 @@ namespace os {
 // "/" in it is taken as a path and returned as it is.
 std::optional<std::string> FindProgram(std::string_view name, std::string_view searchPath);
 
+// True for a regular file that this process may run.
+bool IsExecutableFile(const std::string& path);
+
 // The value of PATH, or the system's default search path when it is unset.
 std::string SearchPathOfEnvironment();
 

@@ -7,7 +7,9 @@ namespace os {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+std::string Quoted(const std::string& text) {
+  return '"' + text + '"';
+}
 
 std::string QuotedList(const std::vector<std::string>& texts) {
   std::string list = "[";
@@ -15,46 +17,51 @@ std::string QuotedList(const std::vector<std::string>& texts) {
   return list + "]";
 }
 
-std::string Show(ShowMode show) { return "show=" + std::to_string(static_cast<int>(show)); }
+std::string Show(ShowMode show) {
+  return "show=" + std::to_string(static_cast<int>(show));
+}
 
-int ResultFor(const std::map<std::string, int>& results, const std::string& key) {
-  const auto found = results.find(key);
-  return found == results.end() ? kStarted : found->second;
+Result<void> ResultFor(const std::map<std::string, SystemError>& failures, const std::string& key) {
+  const auto found = failures.find(key);
+  if (found == failures.end()) return {};
+  return found->second;
 }
 
 }  // namespace
 
-std::string RecordingOsServices::MountPointOf(const std::string& path) {
+Result<std::string> RecordingOsServices::MountPointOf(const std::string& path) {
   return style == PathStyle::Posix ? LongestMountPoint(path, mountPoints) : std::string();
 }
 
-int RecordingOsServices::SetCurrentDirectory(const std::string& path) {
+Result<void> RecordingOsServices::SetCurrentDirectory(const std::string& path) {
   calls.push_back("cd " + Quoted(path));
   const auto failure = folderErrors.find(path);
-  if (failure != folderErrors.end()) return failure->second;
+  if (failure != folderErrors.end()) return SystemError{failure->second};
   currentDirectory = path;
-  return 0;
+  return {};
 }
 
-int RecordingOsServices::StartProcess(const std::string& applicationPath,
-                                      const std::optional<std::vector<std::string>>& commandLine,
-                                      const StartSettings& settings) {
+Result<void> RecordingOsServices::StartProcess(const std::string& applicationPath,
+                                               const std::optional<std::vector<std::string>>& commandLine,
+                                               const StartSettings& settings) {
   std::string call = "start " + Quoted(applicationPath);
   if (commandLine) call += " " + QuotedList(*commandLine);
   call += " " + Show(settings.show);
   call += settings.feedback == StartupFeedback::On ? " feedback=on" : " feedback=off";
   calls.push_back(call);
-  return startResult;
+  if (startFailure) return *startFailure;
+  return {};
 }
 
-int RecordingOsServices::RunCommand(const std::vector<std::string>& command, ShowMode show) {
+Result<void> RecordingOsServices::RunCommand(const std::vector<std::string>& command, ShowMode show) {
   calls.push_back("run " + QuotedList(command) + " " + Show(show));
-  return command.empty() ? kFileNotFound : ResultFor(commandResults, command.front());
+  if (command.empty()) return SystemError{kFileNotFound};
+  return ResultFor(commandFailures, command.front());
 }
 
-int RecordingOsServices::OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) {
+Result<void> RecordingOsServices::OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) {
   calls.push_back("open " + Quoted(path) + " " + Show(show) + " owner=" + std::to_string(owner));
-  return ResultFor(documentResults, path);
+  return ResultFor(documentFailures, path);
 }
 
 }  // namespace os

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,11 @@ class RecordingOsServices : public OsServices {
 
   // Folders that cannot be entered, with the error code that says why.
   std::map<std::string, int> folderErrors;
-  int startResult = 0;
-  // By program name or document path; kStarted when not listed.
-  std::map<std::string, int> commandResults;
-  std::map<std::string, int> documentResults;
+  // Set to make every process start fail.
+  std::optional<SystemError> startFailure;
+  // By program name or document path; those not listed start.
+  std::map<std::string, SystemError> commandFailures;
+  std::map<std::string, SystemError> documentFailures;
 
   std::string currentDirectory = "/";
   // One line per call, each text in double quotes:
@@ -36,14 +38,14 @@ class RecordingOsServices : public OsServices {
   std::vector<std::string> calls;
 
   PathStyle Style() const override { return style; }
-  std::string OwnPath() override { return ownPath; }
-  std::string MountPointOf(const std::string& path) override;
-  int SetCurrentDirectory(const std::string& path) override;
-  int StartProcess(const std::string& applicationPath,
-                   const std::optional<std::vector<std::string>>& commandLine,
-                   const StartSettings& settings) override;
-  int RunCommand(const std::vector<std::string>& command, ShowMode show) override;
-  int OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) override;
+  Result<std::string> OwnPath() override { return ownPath; }
+  Result<std::string> MountPointOf(const std::string& path) override;
+  Result<void> SetCurrentDirectory(const std::string& path) override;
+  Result<void> StartProcess(const std::string& applicationPath,
+                            const std::optional<std::vector<std::string>>& commandLine,
+                            const StartSettings& settings) override;
+  Result<void> RunCommand(const std::vector<std::string>& command, ShowMode show) override;
+  Result<void> OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) override;
 };
 
 }  // namespace os

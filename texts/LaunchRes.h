@@ -22,6 +22,12 @@ inline constexpr ResourceString SStdCaption{"SStdCaption"};
 inline constexpr ResourceString SProCaption{"SProCaption"};
 inline constexpr ResourceString SEntCaption{"SEntCaption"};
 inline constexpr ResourceString SIsxHintStart{"SIsxHintStart"};
+// Sentences of the error box when an action cannot do what was asked.
+inline constexpr ResourceString SNotExecutable{"SNotExecutable"};
+inline constexpr ResourceString SMountWithoutExec{"SMountWithoutExec"};
+inline constexpr ResourceString SNotAProgram{"SNotAProgram"};
+inline constexpr ResourceString SNoFileManager{"SNoFileManager"};
+inline constexpr ResourceString SNoDocumentProgram{"SNoDocumentProgram"};
 
 // Fills each "%s" of `pattern` with the next argument, inserted literally, so a
 // "%" inside a text stays a "%". "%%" is a per-cent sign.

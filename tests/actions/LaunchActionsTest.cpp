@@ -2,15 +2,15 @@
 // what is started, and when the fall-backs are taken.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <functional>
 #include <map>
 #include <stdexcept>
 
 #include "launcher/LaunchActions.h"
-#include "tests/actions/BareWindow.h"
 #include "os/InOutError.h"
+#include "os/NoProgramError.h"
 #include "os/RecordingOsServices.h"
+#include "tests/actions/BareWindow.h"
 
 namespace {
 
@@ -20,6 +20,11 @@ using launcher::TPROForm;
 using launcher::testing::BareWindow;
 
 constexpr os::OwnerWindow kOwner = 7;
+
+const texts::LaunchTexts& Texts() {
+  static const texts::LaunchTexts texts;
+  return texts;
+}
 
 // A click handler of a bare window over the services given.
 Action Handler(void (TPROForm::*handler)(ui::TObject*)) {
@@ -40,7 +45,7 @@ const std::map<std::string, Action>& Clicks() {
       {"RemDebug", Handler(&TPROForm::RDBugInstallClick)},
       {"ISX", Handler(&TPROForm::ISXInstallClick)},
       {"Browse", Handler(&TPROForm::BrowseCDClick)},
-      {"Register", [](os::OsServices& os) { launcher::OpenRegistration(os, kOwner); }},
+      {"Register", [](os::OsServices& os) { launcher::OpenRegistration(os, Texts(), kOwner); }},
   };
   return clicks;
 }
@@ -120,14 +125,16 @@ TEST(LaunchActions, PathsComeFromTheLauncherLocation) {
 // A system whose mount table cannot be read: only browsing needs it.
 class WithoutMountTable : public os::RecordingOsServices {
  public:
-  std::string MountPointOf(const std::string&) override { throw std::runtime_error("no mount table"); }
+  os::Result<std::string> MountPointOf(const std::string&) override {
+    return os::SystemError{os::kFileNotFound, os::FailureCause::Unspecified, "no mount table"};
+  }
 };
 
 TEST(LaunchActions, OnlyBrowsingReadsTheMountTable) {
   for (const auto& [hotSpot, click] : Clicks()) {
     WithoutMountTable os;
     if (hotSpot == "Browse") {
-      EXPECT_THROW(click(os), std::runtime_error);
+      EXPECT_THROW(click(os), os::SystemFailure);
     } else {
       EXPECT_NO_THROW(click(os)) << hotSpot;
       EXPECT_FALSE(os.calls.empty()) << hotSpot;
@@ -140,7 +147,9 @@ TEST(LaunchActions, AFolderThatCannotBeEnteredIsReportedAndNothingStarts) {
     int error;
     const char* message;
   };
-  for (const Case c : {Case{ENOENT, "Fichier introuvable"}, Case{EACCES, "Erreur E/S 13"}}) {
+  for (const Case c :
+       {Case{os::kFileNotFound, "Fichier introuvable"}, Case{os::kAccessDenied, "Accès au fichier refusé"},
+        Case{os::kDeviceNotReady, "Erreur E/S 21"}}) {
     os::RecordingOsServices os = At(os::PathStyle::Posix, "/media/cdrom/Install");
     os.currentDirectory = "/home/me";
     os.folderErrors["/media/cdrom/RDebug"] = c.error;
@@ -156,10 +165,38 @@ TEST(LaunchActions, AFolderThatCannotBeEnteredIsReportedAndNothingStarts) {
   }
 }
 
-TEST(LaunchActions, AFolderWithoutItsProgramIsEnteredAndStaysCurrentWithoutAReport) {
+TEST(LaunchActions, AProgramThatCannotStartIsReportedWithWhyAndItsFolderStaysCurrent) {
+  struct Case {
+    os::SystemError failure;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{os::kFileNotFound}, "Fichier introuvable"},
+      {{os::kAccessDenied, os::FailureCause::NotExecutable},
+       "Accès au fichier refusé. Ce fichier n'a pas le droit d'être exécuté"},
+      {{os::kAccessDenied, os::FailureCause::MountForbidsPrograms},
+       "Accès au fichier refusé. Le disque est monté sans le droit d'exécuter des programmes"},
+      {{os::kBadExeFormat, os::FailureCause::NotAProgram},
+       "Erreur E/S 193. Ce fichier n'est pas un programme"},
+      {{os::kFileNameTooLong}, "Erreur E/S 206"},
+  };
+  for (const Case& c : cases) {
+    os::RecordingOsServices os = At(os::PathStyle::Posix, "/media/cdrom/Install");
+    os.startFailure = c.failure;
+    try {
+      Clicks().at("ISX")(os);
+      ADD_FAILURE() << "no error for " << c.message;
+    } catch (const os::EInOutError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+      EXPECT_EQ(error.ErrorCode(), c.failure.code);
+    }
+    EXPECT_EQ(os.currentDirectory, "/media/cdrom/ISXPRESS");
+  }
+}
+
+TEST(LaunchActions, TheEnteredFolderStaysCurrentThroughOtherActions) {
   os::RecordingOsServices os = At(os::PathStyle::Posix, "/media/cdrom/Install");
-  os.startResult = ENOENT;
-  EXPECT_NO_THROW(Clicks().at("ISX")(os));
+  Clicks().at("ISX")(os);
   EXPECT_EQ(os.currentDirectory, "/media/cdrom/ISXPRESS");
   // Browsing and the document do not change or restore it.
   Clicks().at("Browse")(os);
@@ -184,11 +221,14 @@ TEST(LaunchActions, ACommandLineIsPassedOnWhenGiven) {
             R"(start "/media/cdrom/INSTALL/Setup.exe" ["Setup.exe" "/s"] show=1 feedback=on)");
 }
 
+using Failures = std::map<std::string, os::SystemError>;
+
 struct BrowseCase {
   const char* name;
   os::PathStyle style;
-  std::map<std::string, int> results;
+  Failures failures;
   Calls calls;
+  bool reportsNoProgram;
 };
 
 TEST(LaunchActions, BrowsingFallsBackToAFileManagerOnlyWhenTheExplorerIsMissing) {
@@ -196,44 +236,65 @@ TEST(LaunchActions, BrowsingFallsBackToAFileManagerOnlyWhenTheExplorerIsMissing)
   const auto manager = [](const char* name) {
     return std::string("run [\"") + name + R"(" "/media/cdrom"] show=3)";
   };
+  const os::SystemError missing{os::kFileNotFound};
   const BrowseCase cases[] = {
       {"explorer fails otherwise",
        os::PathStyle::Posix,
-       {{"xdg-open", os::kAccessDenied}},
-       {xdgOpen}},
+       {{"xdg-open", {os::kAccessDenied}}},
+       {xdgOpen},
+       false},
       {"first file manager present",
        os::PathStyle::Posix,
-       {{"xdg-open", os::kFileNotFound}, {"pcmanfm", os::kFileNotFound}},
-       {xdgOpen, manager("pcmanfm"), manager("thunar")}},
+       {{"xdg-open", missing}, {"pcmanfm", missing}},
+       {xdgOpen, manager("pcmanfm"), manager("thunar")},
+       false},
       {"a present file manager that fails ends the search",
        os::PathStyle::Posix,
-       {{"xdg-open", os::kFileNotFound}, {"pcmanfm", os::kBadFormat}},
-       {xdgOpen, manager("pcmanfm")}},
+       {{"xdg-open", missing}, {"pcmanfm", {os::kBadExeFormat}}},
+       {xdgOpen, manager("pcmanfm")},
+       false},
       {"no file manager at all",
        os::PathStyle::Posix,
-       {{"xdg-open", os::kFileNotFound},
-        {"pcmanfm", os::kFileNotFound},
-        {"thunar", os::kFileNotFound},
-        {"nautilus", os::kFileNotFound},
-        {"dolphin", os::kFileNotFound},
-        {"caja", os::kFileNotFound},
-        {"nemo", os::kFileNotFound}},
+       {{"xdg-open", missing},
+        {"pcmanfm", missing},
+        {"thunar", missing},
+        {"nautilus", missing},
+        {"dolphin", missing},
+        {"caja", missing},
+        {"nemo", missing}},
        {xdgOpen, manager("pcmanfm"), manager("thunar"), manager("nautilus"), manager("dolphin"),
-        manager("caja"), manager("nemo")}},
+        manager("caja"), manager("nemo")},
+       true},
       {"Windows: the older file manager, maximised",
        os::PathStyle::Windows,
-       {{"Explorer", os::kFileNotFound}, {"Winfile", os::kFileNotFound}},
-       {R"(run ["Explorer" "D:"] show=3)", R"(run ["Winfile"] show=3)"}},
+       {{"Explorer", missing}},
+       {R"(run ["Explorer" "D:"] show=3)", R"(run ["Winfile"] show=3)"},
+       false},
+      {"Windows: neither",
+       os::PathStyle::Windows,
+       {{"Explorer", missing}, {"Winfile", missing}},
+       {R"(run ["Explorer" "D:"] show=3)", R"(run ["Winfile"] show=3)"},
+       true},
       {"Windows: explorer fails otherwise",
        os::PathStyle::Windows,
-       {{"Explorer", 0}},
-       {R"(run ["Explorer" "D:"] show=3)"}},
+       {{"Explorer", {os::kNotEnoughMemory}}},
+       {R"(run ["Explorer" "D:"] show=3)"},
+       false},
   };
   for (const BrowseCase& c : cases) {
     os::RecordingOsServices os =
         At(c.style, c.style == os::PathStyle::Windows ? "D:\\Install.exe" : "/media/cdrom/Install");
-    os.commandResults = c.results;
-    launcher::BrowseCD(os);
+    os.commandFailures = c.failures;
+    if (c.reportsNoProgram) {
+      try {
+        Clicks().at("Browse")(os);
+        ADD_FAILURE() << "no error for " << c.name;
+      } catch (const os::NoProgramError& error) {
+        EXPECT_STREQ(error.what(), "Aucun gestionnaire de fichiers n'est installé pour parcourir le CD");
+      }
+    } else {
+      EXPECT_NO_THROW(Clicks().at("Browse")(os)) << c.name;
+    }
     EXPECT_EQ(os.calls, c.calls) << c.name;
   }
 }
@@ -241,22 +302,41 @@ TEST(LaunchActions, BrowsingFallsBackToAFileManagerOnlyWhenTheExplorerIsMissing)
 TEST(LaunchActions, TheTextDocumentIsOpenedOnlyWhenHtmlHasNoProgram) {
   const std::string html = R"(open "/media/cdrom/Register.HTM" show=3 owner=7)";
   const std::string text = R"(open "/media/cdrom/Register.TXT" show=5 owner=7)";
+  const os::SystemError noProgram{os::kNoAssociation};
   struct Case {
-    int htmlResult;
+    const char* name;
+    Failures failures;
     Calls calls;
+    bool reportsNoProgram;
   };
   const Case cases[] = {
-      {os::kNoAssociation, {html, text}},
-      {os::kFileNotFound, {html}},
-      {os::kAccessDenied, {html}},
-      {os::kStarted, {html}},
+      {"HTML opens", {}, {html}, false},
+      {"no program for HTML", {{"/media/cdrom/Register.HTM", noProgram}}, {html, text}, false},
+      {"HTML missing", {{"/media/cdrom/Register.HTM", {os::kFileNotFound}}}, {html}, false},
+      {"HTML refused", {{"/media/cdrom/Register.HTM", {os::kAccessDenied}}}, {html}, false},
+      {"the text document missing",
+       {{"/media/cdrom/Register.HTM", noProgram}, {"/media/cdrom/Register.TXT", {os::kFileNotFound}}},
+       {html, text},
+       false},
+      {"no program for either",
+       {{"/media/cdrom/Register.HTM", noProgram}, {"/media/cdrom/Register.TXT", noProgram}},
+       {html, text},
+       true},
   };
   for (const Case& c : cases) {
     os::RecordingOsServices os = At(os::PathStyle::Posix, "/media/cdrom/Install");
-    os.documentResults = {{"/media/cdrom/Register.HTM", c.htmlResult},
-                          {"/media/cdrom/Register.TXT", os::kNoAssociation}};
-    launcher::OpenRegistration(os, kOwner);
-    EXPECT_EQ(os.calls, c.calls) << "result " << c.htmlResult;
+    os.documentFailures = c.failures;
+    if (c.reportsNoProgram) {
+      try {
+        Clicks().at("Register")(os);
+        ADD_FAILURE() << "no error for " << c.name;
+      } catch (const os::NoProgramError& error) {
+        EXPECT_STREQ(error.what(), "Aucun programme n'est installé pour ouvrir le document d'enregistrement");
+      }
+    } else {
+      EXPECT_NO_THROW(Clicks().at("Register")(os)) << c.name;
+    }
+    EXPECT_EQ(os.calls, c.calls) << c.name;
   }
 }
 

@@ -15,12 +15,12 @@ int main(int argc, char** argv) {
   try {
     const std::string option = argc > 1 ? argv[1] : "";
     if (option == "--delete-self" || option == "--decoy") {
-      const std::string ownPath = services.OwnPath();
+      const std::string ownPath = services.OwnPath().Value();
       unlink(ownPath.c_str());
       if (option == "--decoy") std::ofstream(ownPath + " (deleted)") << "decoy\n";
     }
-    const std::string path = services.OwnPath();
-    const std::string mountPoint = services.MountPointOf(path);
+    const std::string path = services.OwnPath().Value();
+    const std::string mountPoint = services.MountPointOf(path).Value();
     std::cout << "path " << path << "\nmount " << mountPoint << "\n";
   } catch (const std::exception& error) {
     std::cout << "error " << error.what() << "\n";

@@ -23,8 +23,8 @@ TEST(PosixOsServices, OwnPathIsTheRunningFileAndADeletedOneIsAnError) {
   EXPECT_NE(output.find("path " + probe.string() + "\n"), std::string::npos) << output;
   EXPECT_NE(output.find("\nmount /"), std::string::npos) << output;
 
-  const std::string message = "error Le programme du lanceur a été supprimé ou remplacé : " +
-                              probe.string() + " (deleted)\n";
+  const std::string message =
+      "error Le programme du lanceur a été supprimé ou remplacé : " + probe.string() + " (deleted)\n";
   EXPECT_EQ(stubs::OutputOf({probe.string(), "--delete-self"}), message);
   // A file that happens to bear the deleted file's name is not taken for it.
   fs::copy_file(LAUNCHER_OWN_PATH_PROBE, probe);
@@ -33,17 +33,19 @@ TEST(PosixOsServices, OwnPathIsTheRunningFileAndADeletedOneIsAnError) {
 
 TEST(PosixOsServices, MountPointComesFromTheRealMountTable) {
   os::PosixOsServices services;
-  EXPECT_EQ(services.MountPointOf("/proc/self/status"), "/proc");
-  EXPECT_EQ(services.MountPointOf("/"), "/");
+  EXPECT_EQ(services.MountPointOf("/proc/self/status").Value(), "/proc");
+  EXPECT_EQ(services.MountPointOf("/").Value(), "/");
 }
 
 TEST(PosixOsServices, ChangingFolderReportsTheSystemErrorAndKeepsTheCurrentOne) {
   stubs::TemporaryFolder folder;
   const fs::path previous = fs::current_path();
   os::PosixOsServices services;
-  EXPECT_EQ(services.SetCurrentDirectory((folder.Path() / "missing").string()), ENOENT);
+  const os::Result<void> missing = services.SetCurrentDirectory((folder.Path() / "missing").string());
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.Error().code, os::kFileNotFound);
   EXPECT_EQ(fs::current_path(), previous);
-  EXPECT_EQ(services.SetCurrentDirectory(folder.Path().string()), 0);
+  EXPECT_TRUE(services.SetCurrentDirectory(folder.Path().string()));
   EXPECT_EQ(fs::current_path(), folder.Path());
   fs::current_path(previous);
 }
@@ -63,8 +65,13 @@ class CommandTest : public testing::Test {
   void InstallBrowser() {
     const fs::path desktop = tree_.Path() / "data/applications/browser.desktop";
     fs::create_directories(desktop.parent_path());
-    std::ofstream(desktop) << "[Desktop Entry]\nType=Application\nMimeType=text/html;\n";
+    std::ofstream(desktop) << "[Desktop Entry]\nType=Application\nExec=browser %u\n"
+                              "MimeType=text/html;\n";
+    stubs::InstallStub(tree_.Path() / "bin/browser");
   }
+
+  // The error code of a failed call; 0 when it succeeded.
+  static int CodeOf(const os::Result<void>& result) { return result ? 0 : result.Error().code; }
 
   stubs::TemporaryFolder tree_;
   stubs::TemporaryFolder records_;
@@ -82,16 +89,15 @@ TEST_F(CommandTest, ACommandIsRunOnlyFromAnAbsoluteFolderOfTheSearchPath) {
   {
     // The program is in the current directory and under a relative entry only.
     const stubs::ScopedVariable path("PATH", ":.:bin");
-    EXPECT_EQ(services.RunCommand({"xdg-open", "/media/cd"}, os::ShowMode::Maximized),
+    EXPECT_EQ(CodeOf(services.RunCommand({"xdg-open", "/media/cd"}, os::ShowMode::Maximized)),
               os::kFileNotFound);
   }
   {
     const stubs::ScopedVariable path("PATH", (bin_ + ":/usr/bin").c_str());
-    EXPECT_EQ(services.RunCommand({"xdg-open", "/media/cd"}, os::ShowMode::Maximized),
-              os::kStarted);
+    EXPECT_EQ(CodeOf(services.RunCommand({"xdg-open", "/media/cd"}, os::ShowMode::Maximized)), 0);
     // Found by its path, but not a program: neither "not found" nor started.
-    EXPECT_EQ(services.RunCommand({"./Setup.exe"}, os::ShowMode::Maximized), os::kBadFormat);
-    EXPECT_EQ(services.RunCommand({}, os::ShowMode::Maximized), os::kFileNotFound);
+    EXPECT_EQ(CodeOf(services.RunCommand({"./Setup.exe"}, os::ShowMode::Maximized)), os::kBadExeFormat);
+    EXPECT_EQ(CodeOf(services.RunCommand({}, os::ShowMode::Maximized)), os::kFileNotFound);
   }
   fs::current_path(previous);
   const auto records = stubs::WaitForRecords(records_.Path(), 1);
@@ -104,15 +110,18 @@ TEST_F(CommandTest, ADocumentIsOpenedOnlyWhenItExistsAndItsTypeHasAProgram) {
   const stubs::ScopedVariable path("PATH", bin_.c_str());
   const std::string document = (tree_.Path() / "Register.HTM").string();
 
-  EXPECT_EQ(services.OpenDocument(0, document, os::ShowMode::Maximized), os::kNoAssociation);
+  const auto open = [&](const std::string& file) {
+    return CodeOf(services.OpenDocument(0, file, os::ShowMode::Maximized));
+  };
+  EXPECT_EQ(open(document), os::kNoAssociation);
   InstallBrowser();
-  EXPECT_EQ(
-      services.OpenDocument(0, (tree_.Path() / "Absent.HTM").string(), os::ShowMode::Maximized),
-      os::kFileNotFound);
-  EXPECT_EQ(services.OpenDocument(0, document, os::ShowMode::Maximized), os::kStarted);
+  EXPECT_EQ(open((tree_.Path() / "Absent.HTM").string()), os::kFileNotFound);
+  EXPECT_EQ(open((tree_.Path() / "Absent/Register.HTM").string()), os::kPathNotFound);
+  EXPECT_EQ(open(document), 0);
   {
+    // Neither the opener nor the browser is there.
     const stubs::ScopedVariable noOpener("PATH", "/nonexistent");
-    EXPECT_EQ(services.OpenDocument(0, document, os::ShowMode::Maximized), os::kFileNotFound);
+    EXPECT_EQ(open(document), os::kNoAssociation);
   }
 
   const auto records = stubs::WaitForRecords(records_.Path(), 1);
@@ -124,10 +133,10 @@ TEST_F(CommandTest, AProcessStartsWithItsPathAsItsOnlyArgumentUnlessGivenAComman
   os::PosixOsServices services;
   const std::string program = (tree_.Path() / "bin/xdg-open").string();
   const os::StartSettings settings{os::ShowMode::Normal, os::StartupFeedback::On};
-  EXPECT_EQ(services.StartProcess(program, std::nullopt, settings), 0);
-  EXPECT_EQ(services.StartProcess(program, std::vector<std::string>{"setup", "/S"}, settings), 0);
-  EXPECT_EQ(services.StartProcess((tree_.Path() / "absent").string(), std::nullopt, settings),
-            ENOENT);
+  EXPECT_EQ(CodeOf(services.StartProcess(program, std::nullopt, settings)), 0);
+  EXPECT_EQ(CodeOf(services.StartProcess(program, std::vector<std::string>{"setup", "/S"}, settings)), 0);
+  EXPECT_EQ(CodeOf(services.StartProcess((tree_.Path() / "absent").string(), std::nullopt, settings)),
+            os::kFileNotFound);
 
   auto records = stubs::WaitForRecords(records_.Path(), 2);
   ASSERT_EQ(records.size(), 2u);

@@ -22,6 +22,11 @@ TEST(LaunchRes, FrenchCatalogueHoldsEveryTextExactly) {
       {SProCaption, "Lanceur d'installation de la version Professionnelle"},
       {SEntCaption, "Lanceur d'installation de la Suite Entreprise"},
       {SIsxHintStart, "InstallShield Express Custom Edition pour"},
+      {SNotExecutable, "Ce fichier n'a pas le droit d'être exécuté"},
+      {SMountWithoutExec, "Le disque est monté sans le droit d'exécuter des programmes"},
+      {SNotAProgram, "Ce fichier n'est pas un programme"},
+      {SNoFileManager, "Aucun gestionnaire de fichiers n'est installé pour parcourir le CD"},
+      {SNoDocumentProgram, "Aucun programme n'est installé pour ouvrir le document d'enregistrement"},
   };
   const LaunchTexts french;
   for (const auto& c : cases) EXPECT_EQ(french.LoadResString(c.id), c.text) << c.id.name;
