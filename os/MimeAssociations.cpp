@@ -178,7 +178,9 @@ std::string DefaultFromMimeAppsLists(std::string_view mimeType, const XdgDirecto
 std::string DefaultFromCaches(std::string_view mimeType, const XdgDirectories& directories) {
   const std::string key = std::string(mimeType) + "=";
   for (const std::string& data : directories.data) {
-    for (const std::string& prefix : {directories.menuPrefix, std::string()}) {
+    std::vector<std::string> prefixes{directories.menuPrefix};
+    if (!directories.menuPrefix.empty()) prefixes.emplace_back();
+    for (const std::string& prefix : prefixes) {
       for (const char* name : {"defaults.list", "mimeinfo.cache"}) {
         const auto cache = TextOf(data + "/applications/" + prefix + name);
         if (!cache) continue;
@@ -296,8 +298,14 @@ std::string MimeTypeOfDocument(std::string_view path) {
   return {};
 }
 
-bool HasAssociatedApplication(std::string_view mimeType, const XdgDirectories& directories,
+bool HasAssociatedApplication(std::string_view mimeType, const XdgDirectories& given,
                               std::string_view searchPath) {
+  // Every step looks only inside a data folder's "applications" (or its older
+  // "applnk"); a folder with neither is left out once here, not at each step.
+  XdgDirectories directories = given;
+  std::erase_if(directories.data, [](const std::string& data) {
+    return !IsFolder(data + "/applications") && !IsFolder(data + "/applnk");
+  });
   std::string id = DefaultFromMimeAppsLists(mimeType, directories, searchPath);
   if (id.empty()) id = DefaultFromCaches(mimeType, directories);
   if (id.empty()) id = MostPreferredDeclaring(mimeType, directories);
