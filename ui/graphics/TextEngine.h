@@ -1,0 +1,31 @@
+// TextEngine: measures and draws one line of text in a font. Every canvas
+// goes through the current engine; tests install one with fixed metrics.
+#pragma once
+
+#include <string_view>
+
+#include "ui/Font.h"
+#include "ui/Types.h"
+
+namespace ui::graphics {
+
+class Painter;
+
+class TextEngine {
+ public:
+  virtual ~TextEngine() = default;
+  // The width of `utf8` and the height of a line, in whole pixels. Draws nothing.
+  virtual TSize Measure(const TFont& font, std::string_view utf8) = 0;
+  // One line in `color` with the top-left corner of its line box at `at`.
+  virtual void Draw(Painter& painter, const TFont& font, TColor color, TPoint at,
+                    std::string_view utf8) = 0;
+};
+
+// The platform's engine unless a test installed another.
+TextEngine& CurrentTextEngine();
+// Installs `engine` (null: the platform's) and returns the one it replaces.
+TextEngine* SetTextEngine(TextEngine* engine);
+// The engine the platform's drawing implementation provides.
+TextEngine& PlatformTextEngine();
+
+}  // namespace ui::graphics
