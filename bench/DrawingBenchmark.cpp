@@ -15,6 +15,7 @@
 
 #include "resources/Resources.h"
 #include "ui/Canvas.h"
+#include "ui/graphics/TextEngine.h"
 #include "ui/JpegDecoder.h"
 
 namespace {
@@ -31,7 +32,7 @@ ui::TFont CaptionFont() {
 // What the layer does for every hot-spot measurement: per-look and per-glyph caches.
 void BM_MeasureCaption(benchmark::State& state) {
   const ui::TFont font = CaptionFont();
-  ui::TextEngine& engine = ui::CurrentTextEngine();
+  ui::graphics::TextEngine& engine = ui::graphics::CurrentTextEngine();
   for (auto _ : state) benchmark::DoNotOptimize(engine.Measure(font, kCaption));
 }
 

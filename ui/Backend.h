@@ -10,9 +10,11 @@
 
 #include "ui/Types.h"
 
-typedef struct _cairo_surface cairo_surface_t;
-
 namespace ui {
+
+namespace graphics {
+class Surface;
+}
 
 class TIcon;
 
@@ -22,9 +24,9 @@ using TimePoint = Clock::time_point;
 // What a native window asks of the form that owns it.
 class WindowClient {
  public:
-  // The form's back buffer: an image surface of the client size. The back-end
+  // The form's back buffer: opaque pixels of the client size. The back-end
   // copies from it on expose and on Present; it never draws into it.
-  virtual cairo_surface_t* BackBuffer() = 0;
+  virtual graphics::Surface* BackBuffer() = 0;
 
  protected:
   ~WindowClient() = default;

@@ -1,22 +1,19 @@
-// TCanvas over a cairo image surface; text goes through the current TextEngine.
+// TCanvas over a painter; text goes through the current text engine.
 #include "ui/Canvas.h"
-
-#include <cairo.h>
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "ui/Graphics.h"
+#include "ui/graphics/Surface.h"
+#include "ui/graphics/TextEngine.h"
 
 namespace ui {
 
 namespace {
 
-void SetSourceColor(cairo_t* cr, TColor color) {
-  const TColor rgb = ColorToRGB(color);
-  cairo_set_source_rgb(cr, GetRValue(rgb) / 255.0, GetGValue(rgb) / 255.0, GetBValue(rgb) / 255.0);
-}
+using graphics::TextEngine;
 
 // Splits at hard line breaks (CR LF, LF or CR) and, when `wrapWidth` is given,
 // between words so that each line fits. A word wider than the line is never
@@ -57,55 +54,40 @@ std::vector<std::string_view> BreakLines(std::string_view text, TextEngine& engi
   return lines;
 }
 
-// cairo draws a rectangle of negative width leftwards; an inverted TRect is empty instead.
-void AddRectangle(cairo_t* cr, const TRect& r) {
-  if (IsRectEmpty(r)) {
-    cairo_rectangle(cr, r.Left, r.Top, 0, 0);
-  } else {
-    cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
-  }
-}
-
 }  // namespace
 
-TCanvas::~TCanvas() { SetTarget(nullptr, {}, {}); }
+TCanvas::~TCanvas() = default;
 
-void TCanvas::SetTarget(cairo_surface_t* surface, TPoint origin, const TRect& clip) {
-  if (cr_) cairo_destroy(cr_);
-  cr_ = nullptr;
-  surface_ = surface;
-  origin_ = origin;
+void TCanvas::SetTarget(graphics::Surface* surface, TPoint origin, const TRect& clip) {
+  painter_.reset();
   clip_ = clip;
-  if (!surface_) return;
-  cr_ = cairo_create(surface_);
-  cairo_translate(cr_, origin.X, origin.Y);
-  TRect local = clip;
-  OffsetRect(local, -origin.X, -origin.Y);
-  AddRectangle(cr_, local);
-  cairo_clip(cr_);
+  if (!surface) return;
+  painter_ = graphics::CreatePainter(*surface);
+  painter_->PushClip(clip);
+  painter_->SetOrigin(origin);
 }
 
-cairo_t* TCanvas::Context() { return cr_; }
+void TCanvas::Drawn() {
+  if (OnDrawn) OnDrawn(clip_);
+}
 
-TSize TCanvas::TextExtent(std::string_view utf8) { return CurrentTextEngine().Measure(Font, utf8); }
+TSize TCanvas::TextExtent(std::string_view utf8) const {
+  return graphics::CurrentTextEngine().Measure(Font, utf8);
+}
 
 void TCanvas::TextOut(int x, int y, std::string_view utf8) {
-  if (!cr_) return;
-  TextEngine& engine = CurrentTextEngine();
-  cairo_save(cr_);
+  if (!painter_) return;
+  TextEngine& engine = graphics::CurrentTextEngine();
   if (Brush.Style == TBrushStyle::bsSolid) {
     const TSize size = engine.Measure(Font, utf8);
-    SetSourceColor(cr_, Brush.Color);
-    cairo_rectangle(cr_, x, y, size.cx, size.cy);
-    cairo_fill(cr_);
+    painter_->FillRect(Bounds(x, y, size.cx, size.cy), Brush.Color);
   }
-  SetSourceColor(cr_, Font.Color());
-  engine.Draw(cr_, Font, x, y, utf8);
-  cairo_restore(cr_);
+  engine.Draw(*painter_, Font, Font.Color(), {x, y}, utf8);
+  Drawn();
 }
 
 int TCanvas::DrawText(std::string_view utf8, TRect& r, unsigned format) {
-  TextEngine& engine = CurrentTextEngine();
+  TextEngine& engine = graphics::CurrentTextEngine();
   const int lineHeight = engine.Measure(Font, "").cy;
   std::vector<std::string_view> lines;
   if (format & DT_SINGLELINE) {
@@ -123,28 +105,27 @@ int TCanvas::DrawText(std::string_view utf8, TRect& r, unsigned format) {
     r.Bottom = r.Top + height;
     return height;
   }
-  if (!cr_) return height;
-  cairo_save(cr_);
-  AddRectangle(cr_, r);
-  cairo_clip(cr_);
+  if (!painter_) return height;
+  painter_->PushClip(r);
   int y = r.Top;
   for (std::string_view line : lines) {
     TextOut(r.Left, y, line);
     y += lineHeight;
   }
-  cairo_restore(cr_);
+  painter_->PopClip();
   return height;
 }
 
 void TCanvas::FillRect(const TRect& r) {
-  if (!cr_ || IsRectEmpty(r)) return;
-  cairo_save(cr_);
-  SetSourceColor(cr_, Brush.Color);
-  AddRectangle(cr_, r);
-  cairo_fill(cr_);
-  cairo_restore(cr_);
+  if (!painter_ || IsRectEmpty(r)) return;
+  painter_->FillRect(r, Brush.Color);
+  Drawn();
 }
 
-void TCanvas::Draw(int x, int y, const TGraphic& graphic) { graphic.Draw(*this, x, y); }
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+  if (!painter_) return;
+  graphic.Draw(*this, x, y);
+  Drawn();
+}
 
 }  // namespace ui

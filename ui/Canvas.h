@@ -1,16 +1,21 @@
-// TCanvas: draws text, rectangles and pictures onto a form's back buffer, with
-// an origin and a clip rectangle (a control's canvas draws in its own coordinates).
+// TCanvas: draws text, rectangles and pictures onto a surface, with an origin
+// and a clip rectangle (a control's canvas draws in its own coordinates).
+// Without a target it still measures text.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "ui/Font.h"
 #include "ui/Types.h"
-
-typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
+#include "ui/graphics/Painter.h"
 
 namespace ui {
+
+namespace graphics {
+class Surface;
+}
 
 class TGraphic;
 
@@ -36,16 +41,20 @@ class TCanvas {
   TFont Font;
   TBrush Brush;
 
+  // Called with the canvas's clip (surface coordinates) each time something is
+  // drawn; measuring never calls it.
+  std::function<void(const TRect&)> OnDrawn;
+
   // Points the canvas at `surface` (not owned): drawing lands at `origin` and
   // is clipped to `clip`, both in surface coordinates. A null surface detaches it.
-  void SetTarget(cairo_surface_t* surface, TPoint origin, const TRect& clip);
-  bool HasTarget() const { return surface_ != nullptr; }
+  void SetTarget(graphics::Surface* surface, TPoint origin, const TRect& clip);
+  bool HasTarget() const { return painter_ != nullptr; }
 
   // Text in Font, with the top-left corner of its line box at (x, y). With
   // Brush.Style bsSolid the text's box is filled with Brush.Color first.
   void TextOut(int x, int y, std::string_view utf8);
   // The width of `utf8` and the height of a line in Font.
-  TSize TextExtent(std::string_view utf8);
+  TSize TextExtent(std::string_view utf8) const;
   // DT_CALCRECT | DT_SINGLELINE: leaves r's left and top, sets right to left +
   // text width and bottom to top + line height; draws nothing. Returns the height.
   // DT_WORDBREAK without DT_CALCRECT draws word-wrapped within r.
@@ -53,28 +62,15 @@ class TCanvas {
   void FillRect(const TRect& r);  // with Brush.Color
   void Draw(int x, int y, const TGraphic& graphic);
 
-  // The cairo context for the current target, set up with origin and clip.
-  // For graphics that draw themselves; null without a target.
-  cairo_t* Context();
+  // The painter for the current target, set up with origin and clip; for
+  // graphics that draw themselves. Null without a target.
+  graphics::Painter* Painter() { return painter_.get(); }
 
  private:
-  cairo_surface_t* surface_ = nullptr;
-  cairo_t* cr_ = nullptr;
-  TPoint origin_;
+  void Drawn();
+
+  std::unique_ptr<graphics::Painter> painter_;
   TRect clip_;
 };
-
-// Measures and draws text for every canvas. Tests replace it to get fixed metrics.
-class TextEngine {
- public:
-  virtual ~TextEngine() = default;
-  virtual TSize Measure(const TFont& font, std::string_view utf8) = 0;
-  // Draws one line with its box's top-left corner at the cairo context's (x, y),
-  // in the context's current source colour.
-  virtual void Draw(cairo_t* cr, const TFont& font, double x, double y, std::string_view utf8) = 0;
-};
-TextEngine& CurrentTextEngine();
-// Installs `engine` (null: the real one) and returns the previous one.
-TextEngine* SetTextEngine(TextEngine* engine);
 
 }  // namespace ui

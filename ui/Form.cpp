@@ -1,36 +1,18 @@
 // TForm: its controls, its native window, and the paint cycle over its back buffer.
 #include "ui/Form.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/Application.h"
 #include "ui/Control.h"
 #include "ui/Graphics.h"
+#include "ui/graphics/Painter.h"
 
 namespace ui {
 
-namespace {
-
-cairo_rectangle_int_t ToCairo(const TRect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
-TRect FromCairo(const cairo_rectangle_int_t& r) { return Bounds(r.x, r.y, r.width, r.height); }
-
-template <class Visit>
-void ForEachRect(cairo_region_t* region, Visit&& visit) {
-  const int count = cairo_region_num_rectangles(region);
-  for (int i = 0; i < count; ++i) {
-    cairo_rectangle_int_t r;
-    cairo_region_get_rectangle(region, i, &r);
-    visit(FromCairo(r));
-  }
-}
-
-}  // namespace
-
-TForm::TForm(TComponent* owner)
-    : TComponent(owner), invalid_(cairo_region_create()), pendingPresent_(cairo_region_create()) {
+TForm::TForm(TComponent* owner) : TComponent(owner) {
   font_.OnChange = [this] { FontChanged(); };
 }
 
@@ -42,8 +24,6 @@ TForm::~TForm() {
   controls_.clear();
   native_.reset();
   ReleaseBackBuffer();
-  cairo_region_destroy(pendingPresent_);
-  cairo_region_destroy(invalid_);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -131,54 +111,60 @@ void TForm::Hide() {
 void TForm::InvalidateRect(const TRect& rect) {
   if (!native_) return;
   const TRect r = IntersectRect(rect, ClientRect());
-  if (IsRectEmpty(r)) return;
-  const cairo_rectangle_int_t cr = ToCairo(r);
-  cairo_region_union_rectangle(invalid_, &cr);
+  invalid_.Add(r);
 }
 
-bool TForm::HasInvalidArea() const { return !cairo_region_is_empty(invalid_); }
+bool TForm::HasInvalidArea() const { return !invalid_.Empty(); }
 
 void TForm::NoteDirectDrawing(const TRect& rect) {
-  const TRect r = IntersectRect(rect, ClientRect());
-  if (IsRectEmpty(r)) return;
-  const cairo_rectangle_int_t cr = ToCairo(r);
-  cairo_region_union_rectangle(pendingPresent_, &cr);
+  pendingPresent_.Add(IntersectRect(rect, ClientRect()));
 }
 
 void TForm::PaintInvalidArea() {
   if (!native_) return;
   if (HasInvalidArea()) {
     // Take the area first: painting may invalidate again (for the next cycle).
-    cairo_region_t* area = invalid_;
-    invalid_ = cairo_region_create();
-    cairo_surface_t* surface = BackBuffer();
-    ForEachRect(area, [&](const TRect& r) { PaintRect(surface, r); });
-    cairo_surface_flush(surface);
-    cairo_region_union(pendingPresent_, area);
-    cairo_region_destroy(area);
+    graphics::Region area = std::exchange(invalid_, graphics::Region());
+    PaintArea(area);
+    pendingPresent_.Add(area);
   }
   PresentPending();
 }
 
-void TForm::PaintRect(cairo_surface_t* surface, const TRect& rect) {
+void TForm::RepaintRect(const TRect& rect) {
+  if (!native_) return;
+  const TRect r = IntersectRect(rect, ClientRect());
+  if (IsRectEmpty(r)) return;
+  invalid_.Subtract(r);
+  const graphics::Region area(r);
+  PaintArea(area);
+  pendingPresent_.Add(area);
+  PresentPending();
+}
+
+void TForm::PaintArea(const graphics::Region& area) {
+  try {
+    graphics::Surface& surface = *BackBuffer();
+    area.ForEachRect([&](const TRect& r) { PaintRect(surface, r); });
+  } catch (...) {
+    // Whatever was not painted must be painted again.
+    invalid_.Add(area);
+    throw;
+  }
+}
+
+void TForm::PaintRect(graphics::Surface& surface, const TRect& rect) {
   // The window colour everywhere except under opaque controls, which cover
   // their bounds themselves.
-  const cairo_rectangle_int_t whole = ToCairo(rect);
-  cairo_region_t* background = cairo_region_create_rectangle(&whole);
+  graphics::Region background(rect);
   for (TControl* c : controls_) {
     if (!c->Visible() || !c->ControlStyle().Contains(TControlStyleFlag::csOpaque)) continue;
-    const cairo_rectangle_int_t covered = ToCairo(c->BoundsRect());
-    cairo_region_subtract_rectangle(background, &covered);
+    background.Subtract(c->BoundsRect());
   }
-  if (!cairo_region_is_empty(background)) {
-    const TColor rgb = ColorToRGB(color_);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, GetRValue(rgb) / 255.0, GetGValue(rgb) / 255.0, GetBValue(rgb) / 255.0);
-    ForEachRect(background, [&](const TRect& r) { cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height()); });
-    cairo_fill(cr);
-    cairo_destroy(cr);
+  if (!background.Empty()) {
+    std::unique_ptr<graphics::Painter> painter = graphics::CreatePainter(surface);
+    background.ForEachRect([&](const TRect& r) { painter->FillRect(r, color_); });
   }
-  cairo_region_destroy(background);
 
   // Back to front; a control may change the list while it paints, so index.
   for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -190,26 +176,19 @@ void TForm::PaintRect(cairo_surface_t* surface, const TRect& rect) {
 }
 
 void TForm::PresentPending() {
-  if (cairo_region_is_empty(pendingPresent_)) return;
-  if (showing_) {
-    if (backBuffer_) cairo_surface_flush(backBuffer_);
-    ForEachRect(pendingPresent_, [&](const TRect& r) { native_->Present(r); });
-  }
-  cairo_region_subtract(pendingPresent_, pendingPresent_);
+  if (pendingPresent_.Empty()) return;
+  if (showing_) pendingPresent_.ForEachRect([&](const TRect& r) { native_->Present(r); });
+  pendingPresent_.Clear();
 }
 
-cairo_surface_t* TForm::BackBuffer() {
+graphics::Surface* TForm::BackBuffer() {
   if (!backBuffer_) {
-    backBuffer_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, clientWidth_, clientHeight_);
+    backBuffer_ = graphics::CreateSurface({clientWidth_, clientHeight_}, graphics::PixelFormat::Opaque);
     ++bufferGeneration_;
   }
-  return backBuffer_;
+  return backBuffer_.get();
 }
 
-void TForm::ReleaseBackBuffer() {
-  if (!backBuffer_) return;
-  cairo_surface_destroy(backBuffer_);
-  backBuffer_ = nullptr;
-}
+void TForm::ReleaseBackBuffer() { backBuffer_.reset(); }
 
 }  // namespace ui

@@ -12,8 +12,8 @@
 #include "ui/Font.h"
 #include "ui/Set.h"
 #include "ui/Types.h"
-
-typedef struct _cairo_region cairo_region_t;
+#include "ui/graphics/Region.h"
+#include "ui/graphics/Surface.h"
 
 namespace ui {
 
@@ -116,11 +116,15 @@ class TForm : public TComponent, public WindowClient {
   // The paint cycle: fills the invalid area with Color except under opaque
   // controls, paints every visible control that meets it, back to front,
   // clipped, then presents the damaged rectangles (and whatever controls drew
-  // directly since the last cycle) when the window is shown.
+  // directly since the last cycle) when the window is shown. When a control's
+  // paint throws, the area is still invalid afterwards.
   void PaintInvalidArea();
+  // The same paint, at once, for `rect` alone, which is then presented: the
+  // rest of the invalid area waits for the next cycle.
+  void RepaintRect(const TRect& rect);
 
-  // The back buffer (RGB24, client size), created on first use.
-  cairo_surface_t* BackBuffer() override;
+  // The back buffer (opaque pixels, client size), created on first use.
+  graphics::Surface* BackBuffer() override;
   // Changes whenever the back buffer is replaced (a new client size).
   unsigned BackBufferGeneration() const { return bufferGeneration_; }
   // A control drew `rect` outside the paint cycle; it is presented after the event.
@@ -139,7 +143,8 @@ class TForm : public TComponent, public WindowClient {
   void RemoveControl(TControl* control);
   void FontChanged();
   void ReleaseBackBuffer();
-  void PaintRect(cairo_surface_t* surface, const TRect& rect);
+  void PaintArea(const graphics::Region& area);
+  void PaintRect(graphics::Surface& surface, const TRect& rect);
   void PresentPending();
 
   const TFormClass* formClass_ = nullptr;
@@ -165,10 +170,10 @@ class TForm : public TComponent, public WindowClient {
   bool showing_ = false;
   bool shownOnce_ = false;
 
-  cairo_surface_t* backBuffer_ = nullptr;
+  std::unique_ptr<graphics::Surface> backBuffer_;
   unsigned bufferGeneration_ = 1;
-  cairo_region_t* invalid_ = nullptr;         // waiting for the paint cycle
-  cairo_region_t* pendingPresent_ = nullptr;  // painted, not yet on screen
+  graphics::Region invalid_;         // waiting for the paint cycle
+  graphics::Region pendingPresent_;  // painted, not yet on screen
   // Declared last so the window goes before the buffer it copies from.
   std::unique_ptr<NativeWindow> native_;
 };

@@ -14,9 +14,13 @@ class TGraphicControl : public TControl {
   // Inside Paint: the canvas of the paint cycle (clipped to the part being
   // repainted). Elsewhere, while the control has a parent: a canvas drawing
   // straight onto the parent's back buffer, clipped to the control's bounds;
-  // the form shows what it drew after the current event. Without a parent the
-  // canvas has no target and draws nothing.
+  // the form shows what it drew after the current event. Without a parent, or
+  // before the parent has its window, the canvas has no target and only measures.
   TCanvas& Canvas();
+
+  // Paints the control's bounds at once through the form's paint cycle (the
+  // controls beneath first) and shows them; nothing while it has no parent.
+  void Repaint();
 
  protected:
   // Draws the control; called by the form's paint cycle. The base draws nothing.
@@ -24,7 +28,7 @@ class TGraphicControl : public TControl {
 
  private:
   void PaintClipped(const TRect& clip) override;
-  void Target(const TRect& clip);
+  void Target(const TRect& clip, bool direct);
 
   TCanvas canvas_;
   bool painting_ = false;
@@ -34,6 +38,7 @@ class TGraphicControl : public TControl {
     unsigned generation = 0;
     TRect clip;
     TPoint origin;
+    bool direct = false;
   } target_;
 };
 

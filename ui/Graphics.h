@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-typedef struct _cairo_surface cairo_surface_t;
-
 namespace ui {
+
+namespace graphics {
+class Surface;
+}
 
 class TCanvas;
 
@@ -42,8 +44,8 @@ class TJPEGImage final : public TGraphic {
 
   const std::shared_ptr<const std::vector<std::uint8_t>>& Data() const { return data_; }
   const std::string& DecodeError() const;
-  // The decoded bitmap (CAIRO_FORMAT_RGB24), or null when the data does not decode.
-  cairo_surface_t* Bitmap() const;
+  // The decoded pixels (opaque), or null when the data does not decode.
+  const graphics::Surface* Bitmap() const;
 
  private:
   struct Decoded;

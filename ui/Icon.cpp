@@ -2,13 +2,11 @@
 // the file's bounds, and draws the largest one.
 #include "ui/Graphics.h"
 
-#include <cairo.h>
-
 #include <cstring>
 #include <optional>
 
 #include "ui/Canvas.h"
-#include "ui/SurfaceHandle.h"
+#include "ui/graphics/Surface.h"
 
 namespace ui {
 
@@ -198,18 +196,15 @@ int TIcon::Height() const {
 }
 
 void TIcon::Draw(TCanvas& canvas, int x, int y) const {
-  cairo_t* cr = canvas.Context();
+  graphics::Painter* painter = canvas.Painter();
   const Image* image = Largest();
-  if (!cr || !image) return;
-  // cairo wants premultiplied alpha.
-  SurfaceHandle surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image->width, image->height));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
-  cairo_surface_flush(surface.get());
-  unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
+  if (!painter || !image) return;
+  std::unique_ptr<graphics::Surface> surface = graphics::CreateSurface(
+      {image->width, image->height}, graphics::PixelFormat::PremultipliedAlpha);
+  std::uint32_t* data = surface->Pixels();
+  const int stride = surface->Stride();
   for (int row = 0; row < image->height; ++row) {
-    auto* out = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(row) * stride);
+    std::uint32_t* out = data + std::ptrdiff_t(row) * stride;
     for (int column = 0; column < image->width; ++column) {
       const std::uint32_t pixel = image->argb[std::size_t(row) * image->width + column];
       const std::uint32_t alpha = pixel >> 24;
@@ -219,11 +214,8 @@ void TIcon::Draw(TCanvas& canvas, int x, int y) const {
       out[column] = alpha << 24 | scale(16) | scale(8) | scale(0);
     }
   }
-  cairo_surface_mark_dirty(surface.get());
-  cairo_save(cr);
-  cairo_set_source_surface(cr, surface.get(), x, y);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  surface->PixelsChanged();
+  painter->DrawSurface({x, y}, *surface);
 }
 
 std::unique_ptr<TGraphic> TIcon::Clone() const { return std::make_unique<TIcon>(*this); }

@@ -1,15 +1,14 @@
 // TJPEGImage: a JFIF picture decoded once, on first use, and shared by its copies.
 #include "ui/Graphics.h"
 
-#include <cairo.h>
-
 #include "ui/Canvas.h"
 #include "ui/JpegDecoder.h"
+#include "ui/graphics/Surface.h"
 
 namespace ui {
 
 struct TJPEGImage::Decoded {
-  SurfaceHandle bitmap;
+  std::unique_ptr<graphics::Surface> bitmap;
   std::string error;
 };
 
@@ -36,30 +35,25 @@ const TJPEGImage::Decoded& TJPEGImage::Decode() const {
   return *decoded_;
 }
 
-cairo_surface_t* TJPEGImage::Bitmap() const { return Decode().bitmap.get(); }
+const graphics::Surface* TJPEGImage::Bitmap() const { return Decode().bitmap.get(); }
 
 const std::string& TJPEGImage::DecodeError() const { return Decode().error; }
 
 int TJPEGImage::Width() const {
-  cairo_surface_t* bitmap = Bitmap();
-  return bitmap ? cairo_image_surface_get_width(bitmap) : 0;
+  const graphics::Surface* bitmap = Bitmap();
+  return bitmap ? bitmap->Size().cx : 0;
 }
 
 int TJPEGImage::Height() const {
-  cairo_surface_t* bitmap = Bitmap();
-  return bitmap ? cairo_image_surface_get_height(bitmap) : 0;
+  const graphics::Surface* bitmap = Bitmap();
+  return bitmap ? bitmap->Size().cy : 0;
 }
 
 void TJPEGImage::Draw(TCanvas& canvas, int x, int y) const {
-  cairo_t* cr = canvas.Context();
-  cairo_surface_t* bitmap = Bitmap();
-  if (!cr || !bitmap) return;
-  cairo_save(cr);
-  cairo_set_source_surface(cr, bitmap, x, y);
-  cairo_rectangle(cr, x, y, cairo_image_surface_get_width(bitmap),
-                  cairo_image_surface_get_height(bitmap));
-  cairo_fill(cr);
-  cairo_restore(cr);
+  graphics::Painter* painter = canvas.Painter();
+  const graphics::Surface* bitmap = Bitmap();
+  if (!painter || !bitmap) return;
+  painter->DrawSurface({x, y}, *bitmap);
 }
 
 // The copy shares the compressed data and, once decoded, the bitmap: neither ever changes.

@@ -3,6 +3,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <new>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
@@ -15,11 +16,11 @@ namespace {
 // the coefficients; real pictures have a dozen at most.
 constexpr int kMaxScans = 256;
 
-// Pixels written straight in the layout of CAIRO_FORMAT_RGB24 (native-endian 0x00RRGGBB).
+// Pixels written straight in the layout of an opaque surface (native-endian 0x00RRGGBB).
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-constexpr J_COLOR_SPACE kCairoLayout = JCS_EXT_BGRX;
+constexpr J_COLOR_SPACE kSurfaceLayout = JCS_EXT_BGRX;
 #else
-constexpr J_COLOR_SPACE kCairoLayout = JCS_EXT_XRGB;
+constexpr J_COLOR_SPACE kSurfaceLayout = JCS_EXT_XRGB;
 #endif
 
 struct ErrorManager {
@@ -34,7 +35,7 @@ struct Decoding {
   jpeg_decompress_struct info;
   ErrorManager errors;
   jpeg_progress_mgr progress;
-  cairo_surface_t* surface;
+  graphics::Surface* surface;  // owned; handed over once decoding succeeded
 };
 
 [[noreturn]] void Escape(j_common_ptr info) {
@@ -57,6 +58,16 @@ void LimitScans(j_common_ptr info) {
   }
 }
 
+// A bitmap for the decoded pixels, or null without the memory for it. Returns
+// a plain pointer: the caller holds it where libjpeg's jump cannot skip its release.
+graphics::Surface* NewBitmap(TSize size) {
+  try {
+    return graphics::CreateSurface(size, graphics::PixelFormat::Opaque).release();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 // Holds no object with a destructor: libjpeg's error exit jumps straight out of it.
 bool Run(Decoding& d, const std::uint8_t* data, std::size_t size) {
   if (setjmp(d.errors.escape)) return false;
@@ -74,24 +85,24 @@ bool Run(Decoding& d, const std::uint8_t* data, std::size_t size) {
                   kMaxPictureSide, static_cast<long long>(kMaxPicturePixels));
     return false;
   }
-  d.info.out_color_space = kCairoLayout;
+  d.info.out_color_space = kSurfaceLayout;
   jpeg_start_decompress(&d.info);
 
-  d.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(d.info.output_width),
-                                         static_cast<int>(d.info.output_height));
-  if (cairo_surface_status(d.surface) != CAIRO_STATUS_SUCCESS) {
+  d.surface = NewBitmap(
+      {static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height)});
+  if (!d.surface) {
     std::snprintf(d.errors.message, sizeof d.errors.message, "no memory for the bitmap");
     return false;
   }
-  cairo_surface_flush(d.surface);
-  unsigned char* pixels = cairo_image_surface_get_data(d.surface);
-  const int stride = cairo_image_surface_get_stride(d.surface);
+  std::uint32_t* pixels = d.surface->Pixels();
+  const int stride = d.surface->Stride();
   while (d.info.output_scanline < d.info.output_height) {
-    JSAMPROW row = pixels + static_cast<std::ptrdiff_t>(d.info.output_scanline) * stride;
+    auto row = reinterpret_cast<JSAMPROW>(
+        pixels + static_cast<std::ptrdiff_t>(d.info.output_scanline) * stride);
     jpeg_read_scanlines(&d.info, &row, 1);
   }
   jpeg_finish_decompress(&d.info);
-  cairo_surface_mark_dirty(d.surface);
+  d.surface->PixelsChanged();
   return true;
 }
 
@@ -111,10 +122,10 @@ DecodedJpeg DecodeJpeg(std::span<const std::uint8_t> data) {
 
   const bool decoded = Run(d, data.data(), data.size());
   jpeg_destroy_decompress(&d.info);
+  std::unique_ptr<graphics::Surface> bitmap(d.surface);
   if (decoded) {
-    result.bitmap.reset(d.surface);
+    result.bitmap = std::move(bitmap);
   } else {
-    if (d.surface) cairo_surface_destroy(d.surface);
     result.error = std::string("The picture cannot be decoded: ") + d.errors.message;
   }
   return result;

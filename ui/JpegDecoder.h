@@ -1,12 +1,13 @@
-// Decodes a JFIF picture through libjpeg into a cairo bitmap, safely: bad data
+// Decodes a JFIF picture through libjpeg into a surface, safely: bad data
 // hands back an error message instead of ending the program.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
-#include "ui/SurfaceHandle.h"
+#include "ui/graphics/Surface.h"
 
 namespace ui {
 
@@ -15,7 +16,7 @@ inline constexpr int kMaxPictureSide = 8192;
 inline constexpr std::int64_t kMaxPicturePixels = 16 * 1024 * 1024;  // 64 MiB decoded
 
 struct DecodedJpeg {
-  SurfaceHandle bitmap;  // CAIRO_FORMAT_RGB24; null when decoding failed
+  std::unique_ptr<graphics::Surface> bitmap;  // opaque; null when decoding failed
   std::string error;     // why it failed; empty on success
 };
 

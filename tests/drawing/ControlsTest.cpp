@@ -2,8 +2,6 @@
 // headless form and checked on its pixels.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +14,8 @@
 #include "ui/Image.h"
 #include "ui/ImageList.h"
 #include "ui/Label.h"
+#include "ui/graphics/Painter.h"
+#include "ui/graphics/TextEngine.h"
 #include "ui/headless/HeadlessBackend.h"
 
 namespace {
@@ -115,21 +115,21 @@ TEST_F(ImageControl, AutoSizeTakesThePictureSizeAndAssigningRepaints) {
 }
 
 // Fixed metrics that draw each line as a solid block: 6 pixels a character, 13 a line.
-class BlockText : public ui::TextEngine {
+class BlockText : public ui::graphics::TextEngine {
  public:
   ui::TSize Measure(const ui::TFont&, std::string_view utf8) override {
     return {6 * static_cast<int>(utf8.size()), 13};
   }
-  void Draw(cairo_t* cr, const ui::TFont&, double x, double y, std::string_view utf8) override {
-    cairo_rectangle(cr, x, y, 6.0 * utf8.size(), 13);
-    cairo_fill(cr);
+  void Draw(ui::graphics::Painter& painter, const ui::TFont&, ui::TColor color, ui::TPoint at,
+            std::string_view utf8) override {
+    painter.FillRect(ui::Bounds(at.X, at.Y, 6 * static_cast<int>(utf8.size()), 13), color);
   }
 };
 
 class LabelControl : public ShownForm {
  protected:
   void SetUp() override {
-    previous_ = ui::SetTextEngine(&blocks_);
+    previous_ = ui::graphics::SetTextEngine(&blocks_);
     ShownForm::SetUp();
     // A picture beneath, whose top-left (red) quadrant covers the whole form.
     auto* backdrop = Add<ui::TImage>(ui::Bounds(0, 0, 120, 80));
@@ -137,12 +137,12 @@ class LabelControl : public ShownForm {
   }
   void TearDown() override {
     ShownForm::TearDown();
-    ui::SetTextEngine(previous_);
+    ui::graphics::SetTextEngine(previous_);
   }
 
  private:
   BlockText blocks_;
-  ui::TextEngine* previous_ = nullptr;
+  ui::graphics::TextEngine* previous_ = nullptr;
 };
 
 TEST_F(LabelControl, WrapsBetweenWordsWithinItsWidth) {

@@ -1,34 +1,28 @@
-// Small helpers for reading and preparing pixels of cairo image surfaces in tests.
+// Small helpers for reading and preparing pixels of surfaces in tests.
 #include "tests/drawing/PixelProbe.h"
 
 #include <cstdlib>
 #include <cstring>
 
+#include "ui/graphics/Painter.h"
+
 namespace drawing_test {
 
-ui::SurfaceHandle MakeSurface(int width, int height, ui::TColor color) {
-  ui::SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-  cairo_t* cr = cairo_create(surface.get());
-  cairo_set_source_rgb(cr, ui::GetRValue(color) / 255.0, ui::GetGValue(color) / 255.0,
-                       ui::GetBValue(color) / 255.0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+std::unique_ptr<ui::graphics::Surface> MakeSurface(int width, int height, ui::TColor color) {
+  auto surface = ui::graphics::CreateSurface({width, height}, ui::graphics::PixelFormat::Opaque);
+  ui::graphics::CreatePainter(*surface)->FillRect(ui::Bounds(0, 0, width, height), color);
   return surface;
 }
 
-ui::TColor PixelAt(cairo_surface_t* surface, int x, int y) {
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  std::uint32_t pixel;
-  std::memcpy(&pixel, data + y * stride + x * 4, 4);  // native-endian 0xAARRGGBB
+ui::TColor PixelAt(const ui::graphics::Surface* surface, int x, int y) {
+  const std::uint32_t pixel = surface->Pixels()[y * surface->Stride() + x];  // 0xAARRGGBB
   const int red = (pixel >> 16) & 0xFF;
   const int green = (pixel >> 8) & 0xFF;
   const int blue = pixel & 0xFF;
   return red | green << 8 | blue << 16;
 }
 
-int CountDifferent(cairo_surface_t* surface, const ui::TRect& rect, ui::TColor color) {
+int CountDifferent(const ui::graphics::Surface* surface, const ui::TRect& rect, ui::TColor color) {
   int count = 0;
   for (int y = rect.Top; y < rect.Bottom; ++y)
     for (int x = rect.Left; x < rect.Right; ++x) count += PixelAt(surface, x, y) != color;

@@ -8,6 +8,8 @@
 #include "tests/drawing/PixelProbe.h"
 #include "ui/Canvas.h"
 #include "ui/Utf8.h"
+#include "ui/graphics/Painter.h"
+#include "ui/graphics/TextEngine.h"
 
 namespace {
 
@@ -165,25 +167,26 @@ TEST(Canvas, InvertedRectanglesAreEmpty) {
 }
 
 // Fixed metrics make the wrapping exact: every character is 6 pixels wide.
-class FixedMetrics : public ui::TextEngine {
+class FixedMetrics : public ui::graphics::TextEngine {
  public:
   ui::TSize Measure(const TFont&, std::string_view utf8) override {
     return {6 * static_cast<int>(utf8.size()), 13};
   }
-  void Draw(cairo_t* cr, const TFont&, double x, double y, std::string_view utf8) override {
-    cairo_rectangle(cr, x, y, 6.0 * utf8.size(), 13);  // a block per line, in the font colour
-    cairo_fill(cr);
+  void Draw(ui::graphics::Painter& painter, const TFont&, ui::TColor color, ui::TPoint at,
+            std::string_view utf8) override {
+    // A block per line, in the font colour.
+    painter.FillRect(ui::Bounds(at.X, at.Y, 6 * static_cast<int>(utf8.size()), 13), color);
   }
 };
 
 class WrappedText : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = ui::SetTextEngine(&metrics_); }
-  void TearDown() override { ui::SetTextEngine(previous_); }
+  void SetUp() override { previous_ = ui::graphics::SetTextEngine(&metrics_); }
+  void TearDown() override { ui::graphics::SetTextEngine(previous_); }
 
  private:
   FixedMetrics metrics_;
-  ui::TextEngine* previous_ = nullptr;
+  ui::graphics::TextEngine* previous_ = nullptr;
 };
 
 TEST_F(WrappedText, BreaksBetweenWordsNeverInsideOne) {

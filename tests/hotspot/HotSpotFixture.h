@@ -2,7 +2,6 @@
 // be measured by the real fonts or by fixed metrics that draw solid boxes.
 #pragma once
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +13,8 @@
 #include "ui/Canvas.h"
 #include "ui/Form.h"
 #include "ui/GraphicControl.h"
+#include "ui/graphics/Painter.h"
+#include "ui/graphics/TextEngine.h"
 #include "ui/headless/HeadlessBackend.h"
 
 namespace hotspot::testing {
@@ -22,16 +23,16 @@ inline constexpr ui::TColor kBackdrop = 0x402010;  // dark blue
 
 // Each character is 5 pixels wide and every line 13 high; a drawn text is a
 // solid box in the font's colour, so its pixels can be checked exactly.
-class BoxTextEngine : public ui::TextEngine {
+class BoxTextEngine : public ui::graphics::TextEngine {
  public:
   static constexpr int kCharWidth = 5;
   static constexpr int kLineHeight = 13;
   ui::TSize Measure(const ui::TFont&, std::string_view utf8) override {
     return {int(utf8.size()) * kCharWidth, kLineHeight};
   }
-  void Draw(cairo_t* cr, const ui::TFont& font, double x, double y, std::string_view utf8) override {
-    cairo_rectangle(cr, x, y, Measure(font, utf8).cx, kLineHeight);
-    cairo_fill(cr);
+  void Draw(ui::graphics::Painter& painter, const ui::TFont& font, ui::TColor color, ui::TPoint at,
+            std::string_view utf8) override {
+    painter.FillRect(ui::Bounds(at.X, at.Y, Measure(font, utf8).cx, kLineHeight), color);
   }
 };
 
@@ -99,10 +100,8 @@ class HotSpotTest : public ::testing::Test {
 
   // The colour of a pixel of the form's back buffer, as a TColor.
   ui::TColor Pixel(int x, int y) {
-    cairo_surface_t* surface = form->BackBuffer();
-    cairo_surface_flush(surface);
-    const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
+    const ui::graphics::Surface* surface = form->BackBuffer();
+    const std::uint32_t argb = surface->Pixels()[y * surface->Stride() + x];
     return ui::TColor(((argb >> 16) & 0xFF) | (argb & 0xFF00) | ((argb & 0xFF) << 16));
   }
 
@@ -124,12 +123,12 @@ class HotSpotTest : public ::testing::Test {
 // Installs the box text engine for one test.
 class ScopedBoxText {
  public:
-  ScopedBoxText() : previous_(ui::SetTextEngine(&engine_)) {}
-  ~ScopedBoxText() { ui::SetTextEngine(previous_); }
+  ScopedBoxText() : previous_(ui::graphics::SetTextEngine(&engine_)) {}
+  ~ScopedBoxText() { ui::graphics::SetTextEngine(previous_); }
 
  private:
   BoxTextEngine engine_;
-  ui::TextEngine* previous_;
+  ui::graphics::TextEngine* previous_;
 };
 
 }  // namespace hotspot::testing

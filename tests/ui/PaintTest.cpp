@@ -2,7 +2,7 @@
 // invalidation and drawing outside the cycle.
 #include "UiFixture.h"
 
-#include <cairo.h>
+#include "ui/graphics/Painter.h"
 
 namespace ui::testing {
 namespace {
@@ -52,10 +52,7 @@ TEST_F(UiFixture, FormColourIsNotPaintedUnderOpaqueControls) {
     if (opaque) spot->SetControlStyle(spot->ControlStyle() + TControlStyleFlag::csOpaque);
     app.ProcessMessages();
     // Leave a mark that only the form's background fill would wipe out.
-    cairo_t* cr = cairo_create(form->BackBuffer());
-    cairo_set_source_rgb(cr, 0, 1, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    graphics::CreatePainter(*form->BackBuffer())->FillRect(form->ClientRect(), kGreen);
 
     spot->Invalidate();
     app.ProcessMessages();

@@ -1,10 +1,11 @@
 // The shared headless fixture of the widget layer's tests.
 #include "UiFixture.h"
 
-#include <cairo.h>
 
 #include <cstdlib>
 #include <filesystem>
+
+#include "ui/graphics/Surface.h"
 
 namespace ui::testing {
 
@@ -105,11 +106,9 @@ std::string UiFixture::Log() const {
 }
 
 TColor UiFixture::Pixel(int x, int y) {
-  cairo_surface_t* surface = form->BackBuffer();
-  cairo_surface_flush(surface);
-  const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-  const std::uint32_t xrgb = reinterpret_cast<const std::uint32_t*>(row)[x];
-  // cairo keeps 0x00RRGGBB; a TColor is 0x00BBGGRR.
+  const graphics::Surface* surface = form->BackBuffer();
+  const std::uint32_t xrgb = surface->Pixels()[y * surface->Stride() + x];
+  // The surface keeps 0x00RRGGBB; a TColor is 0x00BBGGRR.
   return TColor(((xrgb & 0xFF) << 16) | (xrgb & 0xFF00) | ((xrgb >> 16) & 0xFF));
 }
 

@@ -1,14 +1,13 @@
 // HeadlessBackend: scripted input, a manual clock and records instead of a display.
 #include "ui/headless/HeadlessBackend.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "ui/Form.h"
+#include "ui/graphics/cairo/PngFile.h"
 
 namespace ui {
 
@@ -140,9 +139,7 @@ void HeadlessBackend::Forget(HeadlessWindow* window) {
 }
 
 bool HeadlessBackend::SavePng(TForm& form, const std::string& path) {
-  cairo_surface_t* surface = form.BackBuffer();
-  cairo_surface_flush(surface);
-  return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  return graphics::SavePng(*form.BackBuffer(), path);
 }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 
 #include <bit>
 
+#include "ui/graphics/cairo/CairoSurface.h"
+
 namespace ui::x11 {
 
 BufferCopier::BufferCopier(Connection& connection, Window window, TSize size)
@@ -27,18 +29,17 @@ void BufferCopier::SetSize(TSize size) {
   if (target_) cairo_xlib_surface_set_size(target_, size.cx, size.cy);
 }
 
-void BufferCopier::Copy(cairo_surface_t* buffer, const TRect& rect) {
-  if (buffer == nullptr || cairo_surface_status(buffer) != CAIRO_STATUS_SUCCESS) return;
-  cairo_surface_flush(buffer);
+void BufferCopier::Copy(const graphics::Surface* buffer, const TRect& rect) {
+  if (buffer == nullptr) return;
   if (gc_) {
-    PutPixels(buffer, rect);
+    PutPixels(*buffer, rect);
     return;
   }
   cairo_t* cr = cairo_create(target_);
   cairo_rectangle(cr, rect.Left, rect.Top, rect.Width(), rect.Height());
   cairo_clip(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, buffer, 0, 0);
+  cairo_set_source_surface(cr, graphics::AsCairo(*buffer).Native(), 0, 0);
   cairo_paint(cr);
   cairo_destroy(cr);
   cairo_surface_flush(target_);
@@ -54,22 +55,23 @@ bool BufferCopier::ScreenTakesBufferPixels() const {
          visual->red_mask == 0xFF0000 && visual->green_mask == 0x00FF00 && visual->blue_mask == 0x0000FF;
 }
 
-void BufferCopier::PutPixels(cairo_surface_t* buffer, const TRect& rect) {
-  const int width = cairo_image_surface_get_width(buffer);
-  const int height = cairo_image_surface_get_height(buffer);
+void BufferCopier::PutPixels(const graphics::Surface& buffer, const TRect& rect) {
+  const int width = buffer.Size().cx;
+  const int height = buffer.Size().cy;
   const TRect area = IntersectRect(rect, {0, 0, width, height});
   if (IsRectEmpty(area)) return;
   XImage image{};
   image.width = width;
   image.height = height;
   image.format = ZPixmap;
-  image.data = reinterpret_cast<char*>(cairo_image_surface_get_data(buffer));
+  // XPutImage only reads the pixels; Xlib's structure merely lacks the const.
+  image.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(buffer.Pixels()));
   image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
   image.bitmap_unit = 32;
   image.bitmap_bit_order = image.byte_order;
   image.bitmap_pad = 32;
   image.depth = 24;
-  image.bytes_per_line = cairo_image_surface_get_stride(buffer);
+  image.bytes_per_line = buffer.Stride() * 4;
   image.bits_per_pixel = 32;
   image.red_mask = 0xFF0000;
   image.green_mask = 0x00FF00;

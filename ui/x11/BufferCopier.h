@@ -1,4 +1,4 @@
-// Copies an RGB24 image surface to an X window: straight from memory with
+// Copies a surface of opaque pixels to an X window: straight from memory with
 // XPutImage on a 24-bit true-colour screen, through a cairo Xlib surface on
 // any other.
 #pragma once
@@ -9,6 +9,10 @@
 #include "ui/x11/Connection.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+
+namespace ui::graphics {
+class Surface;
+}
 
 namespace ui::x11 {
 
@@ -22,11 +26,11 @@ class BufferCopier {
   // The window's new size (needed by the cairo path only).
   void SetSize(TSize size);
   // Copies `rect` of `buffer` to the same place of the window; does not flush.
-  void Copy(cairo_surface_t* buffer, const TRect& rect);
+  void Copy(const graphics::Surface* buffer, const TRect& rect);
 
  private:
   bool ScreenTakesBufferPixels() const;
-  void PutPixels(cairo_surface_t* buffer, const TRect& rect);
+  void PutPixels(const graphics::Surface& buffer, const TRect& rect);
 
   Connection& connection_;
   Window window_;

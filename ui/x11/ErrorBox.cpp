@@ -10,7 +10,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "ui/Canvas.h"
+#include "ui/graphics/TextEngine.h"
+#include "ui/graphics/cairo/CairoPainter.h"
+#include "ui/graphics/cairo/CairoSurface.h"
 #include "ui/x11/CairoColor.h"
 #include "ui/x11/WindowProperties.h"
 #include "ui/x11/X11Window.h"
@@ -126,19 +128,18 @@ ErrorBox::ErrorBox(Connection& connection, const X11Window* owner, const std::st
   Place(owner);
 
   copier_ = std::make_unique<BufferCopier>(connection_, handle_, size_);
-  buffer_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.cx, size_.cy);
+  buffer_ = graphics::CreateSurface(size_, graphics::PixelFormat::Opaque);
   Paint();
 }
 
 ErrorBox::~ErrorBox() {
   copier_.reset();
-  cairo_surface_destroy(buffer_);
   XDestroyWindow(connection_.Native(), handle_);
   XFlush(connection_.Native());
 }
 
 void ErrorBox::Layout(const std::string& message) {
-  TextEngine& text = CurrentTextEngine();
+  graphics::TextEngine& text = graphics::CurrentTextEngine();
   auto width = [&](const std::string& line) { return text.Measure(font_, line).cx; };
   lines_ = WrapLines(message, kMaxTextWidth, width);
 
@@ -183,29 +184,32 @@ void ErrorBox::Show() {
 }
 
 void ErrorBox::Paint() {
-  cairo_t* cr = cairo_create(buffer_);
+  // The icon and the button are drawn with cairo's lines and arcs, which this
+  // back-end has wherever it runs; the text goes through the text engine.
+  graphics::CairoPainter painter(graphics::AsCairo(*buffer_));
+  cairo_t* cr = painter.Context();
   SetSourceColor(cr, clBtnFace);
   cairo_paint(cr);
   DrawStopIcon(cr, kMargin, kMargin);
 
-  TextEngine& text = CurrentTextEngine();
+  graphics::TextEngine& text = graphics::CurrentTextEngine();
   const int lineHeight = lines_.empty() ? 0 : textBox_.Height() / int(lines_.size());
-  SetSourceColor(cr, font_.Color());
   for (std::size_t i = 0; i < lines_.size(); ++i)
-    text.Draw(cr, font_, textBox_.Left, textBox_.Top + int(i) * lineHeight, lines_[i]);
+    text.Draw(painter, font_, font_.Color(), {textBox_.Left, textBox_.Top + int(i) * lineHeight},
+              lines_[i]);
 
   DrawButton(cr, button_, buttonPressed_);
   const std::string ok = "OK";
   const TSize okSize = text.Measure(font_, ok);
   const int shift = buttonPressed_ ? 1 : 0;
-  SetSourceColor(cr, font_.Color());
-  text.Draw(cr, font_, button_.Left + (button_.Width() - okSize.cx) / 2 + shift,
-            button_.Top + (button_.Height() - okSize.cy) / 2 + shift, ok);
-  cairo_destroy(cr);
+  text.Draw(painter, font_, font_.Color(),
+            {button_.Left + (button_.Width() - okSize.cx) / 2 + shift,
+             button_.Top + (button_.Height() - okSize.cy) / 2 + shift},
+            ok);
 }
 
 void ErrorBox::CopyToScreen() {
-  copier_->Copy(buffer_, {0, 0, size_.cx, size_.cy});
+  copier_->Copy(buffer_.get(), {0, 0, size_.cx, size_.cy});
   XFlush(connection_.Native());
 }
 

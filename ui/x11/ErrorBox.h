@@ -12,9 +12,8 @@
 #include "ui/Font.h"
 #include "ui/Types.h"
 #include "ui/x11/BufferCopier.h"
+#include "ui/graphics/Surface.h"
 #include "ui/x11/Connection.h"
-
-typedef struct _cairo_surface cairo_surface_t;
 
 namespace ui::x11 {
 
@@ -57,7 +56,7 @@ class ErrorBox {
   TSize size_;
   TRect textBox_;
   TRect button_;
-  cairo_surface_t* buffer_ = nullptr;
+  std::unique_ptr<graphics::Surface> buffer_;
   std::unique_ptr<BufferCopier> copier_;
   bool buttonHeld_ = false;     // a press began on the button and its release is pending
   bool buttonPressed_ = false;  // drawn sunken: held and the pointer is over the button

@@ -1,12 +1,10 @@
 // Painting and placing the hint window.
 #include "ui/x11/HintWindow.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 
-#include "ui/Canvas.h"
-#include "ui/x11/CairoColor.h"
+#include "ui/graphics/Painter.h"
+#include "ui/graphics/TextEngine.h"
 #include "ui/x11/WindowProperties.h"
 
 namespace ui::x11 {
@@ -36,7 +34,6 @@ HintWindow::HintWindow(Connection& connection) : connection_(connection) {
 
 HintWindow::~HintWindow() {
   copier_.reset();
-  cairo_surface_destroy(buffer_);
   XDestroyWindow(connection_.Native(), handle_);
 }
 
@@ -74,25 +71,19 @@ void HintWindow::Hide() {
 }
 
 void HintWindow::Paint(const std::string& utf8) {
-  TextEngine& text = CurrentTextEngine();
+  graphics::TextEngine& text = graphics::CurrentTextEngine();
   const TSize extent = text.Measure(font_, utf8);
   size_ = {extent.cx + 2 * kPaddingX, extent.cy + 2 * kPaddingY};
 
-  cairo_surface_destroy(buffer_);
-  buffer_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.cx, size_.cy);
-  cairo_t* cr = cairo_create(buffer_);
-  SetSourceColor(cr, clBlack);
-  cairo_paint(cr);
-  cairo_rectangle(cr, 1, 1, size_.cx - 2, size_.cy - 2);
-  SetSourceColor(cr, clInfoBk);
-  cairo_fill(cr);
-  SetSourceColor(cr, clInfoText);
-  text.Draw(cr, font_, kPaddingX, kPaddingY, utf8);
-  cairo_destroy(cr);
+  buffer_ = graphics::CreateSurface(size_, graphics::PixelFormat::Opaque);
+  std::unique_ptr<graphics::Painter> painter = graphics::CreatePainter(*buffer_);
+  painter->FillRect(Bounds(0, 0, size_.cx, size_.cy), clBlack);
+  painter->FillRect(Bounds(1, 1, size_.cx - 2, size_.cy - 2), clInfoBk);
+  text.Draw(*painter, font_, clInfoText, {kPaddingX, kPaddingY}, utf8);
 }
 
 void HintWindow::CopyToScreen() {
-  copier_->Copy(buffer_, {0, 0, size_.cx, size_.cy});
+  copier_->Copy(buffer_.get(), {0, 0, size_.cx, size_.cy});
 }
 
 }  // namespace ui::x11

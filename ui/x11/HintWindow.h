@@ -10,9 +10,8 @@
 #include "ui/Font.h"
 #include "ui/Types.h"
 #include "ui/x11/BufferCopier.h"
+#include "ui/graphics/Surface.h"
 #include "ui/x11/Connection.h"
-
-typedef struct _cairo_surface cairo_surface_t;
 
 namespace ui::x11 {
 
@@ -40,7 +39,7 @@ class HintWindow {
   Connection& connection_;
   Window handle_ = 0;
   TFont font_;
-  cairo_surface_t* buffer_ = nullptr;  // what the hint shows, painted once per text
+  std::unique_ptr<graphics::Surface> buffer_;  // what the hint shows, painted once per text
   std::unique_ptr<BufferCopier> copier_;
   TSize size_{1, 1};
   bool mapped_ = false;

@@ -10,9 +10,9 @@
 
 #include <cairo.h>
 
-#include "ui/Canvas.h"
+#include "ui/graphics/TextEngine.h"
 
-namespace ui {
+namespace ui::graphics {
 
 class CairoTextEngine final : public TextEngine {
  public:
@@ -22,7 +22,8 @@ class CairoTextEngine final : public TextEngine {
   ~CairoTextEngine() override;
 
   TSize Measure(const TFont& font, std::string_view utf8) override;
-  void Draw(cairo_t* cr, const TFont& font, double x, double y, std::string_view utf8) override;
+  void Draw(Painter& painter, const TFont& font, TColor color, TPoint at,
+            std::string_view utf8) override;
 
  private:
   struct Glyph {
@@ -53,4 +54,4 @@ class CairoTextEngine final : public TextEngine {
   std::vector<cairo_glyph_t> glyphs_;  // reused while drawing
 };
 
-}  // namespace ui
+}  // namespace ui::graphics

@@ -1,5 +1,5 @@
 // The real text engine over fontconfig and cairo's FreeType back-end.
-#include "ui/CairoTextEngine.h"
+#include "ui/graphics/cairo/CairoTextEngine.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -11,8 +11,9 @@
 #endif
 
 #include "ui/Utf8.h"
+#include "ui/graphics/cairo/CairoPainter.h"
 
-namespace ui {
+namespace ui::graphics {
 
 namespace {
 
@@ -184,19 +185,27 @@ TSize CairoTextEngine::Measure(const TFont& font, std::string_view utf8) {
   return {width, loaded.lineHeight};
 }
 
-void CairoTextEngine::Draw(cairo_t* cr, const TFont& font, double x, double y,
+void CairoTextEngine::Draw(Painter& painter, const TFont& font, TColor color, TPoint at,
                            std::string_view utf8) {
   LoadedFont& loaded = Find(font);
   glyphs_.clear();
-  double penX = x;
-  const double baseline = y + loaded.ascent;
+  double penX = at.X;
+  const double baseline = at.Y + loaded.ascent;
   for (std::size_t pos = 0; pos < utf8.size();) {
     const Glyph& glyph = GlyphFor(loaded, NextCodePoint(utf8, pos));
     glyphs_.push_back({glyph.index, penX, baseline});
     penX += glyph.advance;
   }
+  CairoPainter& cairoPainter = AsCairo(painter);
+  cairo_t* cr = cairoPainter.Context();
+  cairoPainter.SetSourceColor(color);
   cairo_set_scaled_font(cr, loaded.scaled);
   cairo_show_glyphs(cr, glyphs_.data(), static_cast<int>(glyphs_.size()));
 }
 
-}  // namespace ui
+TextEngine& PlatformTextEngine() {
+  static CairoTextEngine engine;
+  return engine;
+}
+
+}  // namespace ui::graphics
