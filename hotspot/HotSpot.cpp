@@ -60,7 +60,9 @@ void THotSpot::Paint() {
   canvas.TextOut(textRect_.Left, textRect_.Top, Caption());
 }
 
-void THotSpot::PaintNow() { Paint(); }
+// The change of colour repaints the control's area from what lies beneath:
+// drawing anti-aliased text over itself would thicken it with every pass.
+void THotSpot::PaintNow() { Repaint(); }
 
 void THotSpot::MouseEnter() {
   TGraphicControl::MouseEnter();

@@ -39,7 +39,7 @@ class THotSpot : public ui::TGraphicControl {
 
   // Measures the caption and places the text box; draws nothing.
   void UpdateTextRect();
-  // Draws at once over what is on screen, nothing beneath repainted.
+  // Repaints the control at once, what lies beneath first, and shows it.
   void PaintNow();
 
  protected:

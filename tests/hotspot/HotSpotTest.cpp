@@ -3,6 +3,14 @@
 
 #include "tests/hotspot/HotSpotFixture.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "tests/drawing/Jfif.h"
+#include "ui/Graphics.h"
+#include "ui/Image.h"
+#include "ui/graphics/Surface.h"
+
 namespace hotspot::testing {
 namespace {
 
@@ -96,16 +104,60 @@ TEST_F(Drawing, ShadowOnePixelDownRightThenCaptionOverIt) {
   EXPECT_EQ(Pixel(20, 26), kBackdrop);      // no background fill, no frame
 }
 
-TEST_F(Drawing, HighlightIsDrawnAtOnceWithoutRepaintingBeneath) {
+TEST_F(Drawing, HighlightRepaintsFromBeneathAndShowsAtOnce) {
   const int backdropPaints = backdrop->paints;
-  backend.MovePointer(*form, 25, 25);
+  ui::HeadlessWindow* window = ui::HeadlessBackend::WindowOf(*form);
+  for (bool lit : {true, false}) {
+    SCOPED_TRACE(lit ? "entering" : "leaving");
+    window->ClearPresented();
+    if (lit) {
+      backend.MovePointer(*form, 25, 25);
+    } else {
+      backend.MovePointer(*form, 150, 80);
+    }
+    app.ProcessMessages();
+    EXPECT_EQ(Pixel(20, 27), lit ? ui::clYellow : ui::clWhite);
+    EXPECT_EQ(Pixel(30, 40), ui::clBlack);
+    EXPECT_FALSE(form->HasInvalidArea()) << "drawn in the notification, not left for a paint cycle";
+    EXPECT_EQ(window->Presented(), std::vector<TRect>{spot->BoundsRect()});
+  }
+  EXPECT_EQ(backdrop->paints, backdropPaints + 2) << "the picture beneath is drawn before the text";
+}
+
+// Real anti-aliased text over a picture: drawing the caption over itself would
+// pile up its edges, so every pass must give exactly the first pass's pixels.
+TEST_F(HotSpotTest, HundredHighlightsLeaveThePixelsOfTheFirst) {
+  auto* picture = new ui::TImage(form);
+  picture->SetParent(form);
+  picture->SetBounds(0, 0, 200, 100);
+  picture->Picture().SetGraphic(ui::TJPEGImage::FromBytes(drawing_test::MakeJfif(200, 100)));
+  THotSpot* spot = AddHotSpot("Trovel", ui::Bounds(20, 20, 120, 28), "    Trovel 3.1");
+  spot->Font().SetName("Verdana");
+  spot->Font().SetStyle({ui::TFontStyle::fsBold});
   app.ProcessMessages();
-  EXPECT_EQ(Pixel(20, 27), ui::clYellow);
-  EXPECT_EQ(Pixel(30, 40), ui::clBlack);
-  backend.MovePointer(*form, 150, 80);
-  app.ProcessMessages();
-  EXPECT_EQ(Pixel(20, 27), ui::clWhite);
-  EXPECT_EQ(backdrop->paints, backdropPaints);
+
+  auto snapshot = [&] {
+    const ui::graphics::Surface* buffer = form->BackBuffer();
+    const std::uint32_t* pixels = buffer->Pixels();
+    return std::vector<std::uint32_t>(pixels, pixels + buffer->Stride() * buffer->Size().cy);
+  };
+  auto differing = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+    return count;
+  };
+  const auto normal = snapshot();
+  std::vector<std::uint32_t> highlighted;
+  for (int pass = 0; pass < 100; ++pass) {
+    backend.MovePointer(*form, 60, 30);
+    app.ProcessMessages();
+    if (pass == 0) highlighted = snapshot();
+    ASSERT_EQ(differing(snapshot(), highlighted), 0) << "highlighted, pass " << pass;
+    backend.MovePointer(*form, 180, 90);
+    app.ProcessMessages();
+    ASSERT_EQ(differing(snapshot(), normal), 0) << "normal, pass " << pass;
+  }
+  EXPECT_GT(differing(highlighted, normal), 0) << "the highlight changes the text's colour";
 }
 
 TEST_F(Drawing, HighlightColourIsStoredOnlyUntilTheNextDrawing) {
