@@ -94,6 +94,12 @@ const TFormClass& ClassRegistry::FormClass(std::string_view name) const {
 }
 
 const ControlClass* ClassRegistry::ControlClassOf(const TComponent& component) const {
+  // A window is of the form class it was made from, even when that class
+  // makes plain TForm objects.
+  if (const auto* form = dynamic_cast<const TForm*>(&component); form && form->FormClass()) {
+    const ControlClass* own = FindControlClass(form->FormClass()->className);
+    if (own && own->form == form->FormClass()) return own;
+  }
   const std::type_index type = typeid(component);
   const ControlClass* best = nullptr;
   for (const ControlClass& c : classes_) {
