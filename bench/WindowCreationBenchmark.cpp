@@ -92,7 +92,8 @@ void BM_CreateFromDescriptionsParsingEachTime(benchmark::State& state) {
   ui::HeadlessBackend backend;
   ui::TApplication application(backend);
   for (auto _ : state) {
-    ui::descriptions::InstallWindowDescriptions(application, Classes(), std::make_shared<DescriptionLibrary>());
+    ui::descriptions::InstallWindowDescriptions(application, Classes(),
+                                                std::make_shared<DescriptionLibrary>());
     ui::TForm* form = application.CreateForm(formClass);
     benchmark::DoNotOptimize(form);
     delete form;

@@ -38,7 +38,8 @@ void TMainForm::FormCreate(ui::TObject*) {
   ProductName = "Orvane";
   SetCaption(Text(texts::SLauncherCaption));
   Orvane().SetCaption("    " + ProductName);
-  Browse().SetHint(Format("%s %s %s", {Text(texts::SBrowseHintStart), ProductName, Text(texts::SBrowseHintEnd)}));
+  Browse().SetHint(
+      Format("%s %s %s", {Text(texts::SBrowseHintStart), ProductName, Text(texts::SBrowseHintEnd)}));
   Register().SetHint(
       Format("%s %s %s", {Text(texts::SRegisterHintStart), ProductName, Text(texts::SRegisterHintEnd)}));
   SetEditionCaptions(windowClass_);

@@ -8,13 +8,16 @@
 
 namespace launcher {
 
-Launcher::Launcher(ui::Backend& backend, os::OsServices& os, std::string_view programPath, texts::LaunchTexts texts)
+Launcher::Launcher(ui::Backend& backend, os::OsServices& os, std::string_view programPath,
+                   texts::LaunchTexts texts)
     : texts_(std::move(texts)), app_(backend) {
   RegisterLauncherClasses(classes_, {os, texts_});
   app_.Initialize(programPath);
   ui::descriptions::InstallWindowDescriptions(app_, classes_);
 }
 
-ui::TForm& Launcher::Start(TBuildEdition edition) { return StartLauncher(app_, classes_, edition); }
+ui::TForm& Launcher::Start(TBuildEdition edition) {
+  return StartLauncher(app_, classes_, edition);
+}
 
 }  // namespace launcher

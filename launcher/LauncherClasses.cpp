@@ -15,7 +15,8 @@ namespace {
 
 // Base classes first: each names the one before it as its base.
 const WindowClass* const kWindowClasses[]{
-    &TMainForm::Class, &TSTDForm::Class, &TPROForm::Class, &TENTForm::Class, &TZarnexForm::Class, &TJPGFrm::Class,
+    &TMainForm::Class, &TSTDForm::Class,    &TPROForm::Class,
+    &TENTForm::Class,  &TZarnexForm::Class, &TJPGFrm::Class,
 };
 
 }  // namespace
@@ -28,7 +29,9 @@ void RegisterLauncherClasses(ui::descriptions::ClassRegistry& registry, const Wi
         windowClass->name,
         nullptr,
         windowClass->description,
-        [windowClass, services](ui::TComponent* owner) { return windowClass->create(owner, services, *windowClass); },
+        [windowClass, services](ui::TComponent* owner) {
+          return windowClass->create(owner, services, *windowClass);
+        },
         windowClass->handlers,
     };
     registry.RegisterFormClass(std::move(formClass), windowClass->base ? windowClass->base->name : "");

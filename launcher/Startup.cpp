@@ -14,7 +14,8 @@ ui::TForm& StartLauncher(ui::TApplication& app, const ui::descriptions::ClassReg
   return *app.MainForm();
 }
 
-int RunLauncher(ui::Backend& backend, os::OsServices& os, std::string_view programPath, TBuildEdition edition) {
+int RunLauncher(ui::Backend& backend, os::OsServices& os, std::string_view programPath,
+                TBuildEdition edition) {
   {
     Launcher launcher(backend, os, programPath);
     launcher.Start(edition);

@@ -21,6 +21,7 @@ ui::TForm& StartLauncher(ui::TApplication& app, const ui::descriptions::ClassReg
 // The whole run of `edition`'s launcher on `backend`, acting through `os`:
 // returns the exit status once the main window has been closed and everything
 // is freed.
-int RunLauncher(ui::Backend& backend, os::OsServices& os, std::string_view programPath, TBuildEdition edition);
+int RunLauncher(ui::Backend& backend, os::OsServices& os, std::string_view programPath,
+                TBuildEdition edition);
 
 }  // namespace launcher

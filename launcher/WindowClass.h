@@ -15,13 +15,14 @@
 namespace launcher {
 
 struct WindowClass {
-  std::string name;                    // "TENTForm"
-  const WindowClass* base = nullptr;   // null: derives from TForm itself
-  std::string description;             // "windows/ENTForm.window"
+  std::string name;                   // "TENTForm"
+  const WindowClass* base = nullptr;  // null: derives from TForm itself
+  std::string description;            // "windows/ENTForm.window"
   // The edition text that creation puts after the product name in the
   // window's caption; none keeps the base class's caption.
   std::optional<texts::ResourceString> caption;
-  ui::TForm* (*create)(ui::TComponent* owner, const WindowServices& services, const WindowClass& self) = nullptr;
+  ui::TForm* (*create)(ui::TComponent* owner, const WindowServices& services,
+                       const WindowClass& self) = nullptr;
   // Declared by this class itself; one of the same name in a derived class replaces it.
   std::vector<ui::TPublishedHandler> handlers;
 };

@@ -10,16 +10,18 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/FormClass.h"
-#include "ui/headless/HeadlessBackend.h"
 #include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/WidgetClasses.h"
+#include "ui/headless/HeadlessBackend.h"
 
 namespace ui::descriptions {
 namespace {
 
 using ::testing::HasSubstr;
 
-TFormClass PlainFormClass(std::string name) { return {std::move(name), nullptr, "", CreateFormOf<TForm>, {}}; }
+TFormClass PlainFormClass(std::string name) {
+  return {std::move(name), nullptr, "", CreateFormOf<TForm>, {}};
+}
 
 TEST(ClassRegistry, AFormClassIsTheMostDerivedControlClassOfItsWindows) {
   ClassRegistry classes;

@@ -44,7 +44,8 @@ TEST_F(EveryWindow, EachEmbeddedDescriptionParsesAndBelongsToARegisteredFormClas
       FAIL() << e.what();
     }
     bool claimed = false;
-    for (const TFormClass* formClass : classes.FormClasses()) claimed |= formClass->descriptionResource == name;
+    for (const TFormClass* formClass : classes.FormClasses())
+      claimed |= formClass->descriptionResource == name;
     ASSERT_TRUE(claimed) << name << " is the description of no registered form class";
   }
 }

@@ -33,7 +33,9 @@ auto FindIn(Classes& classes, std::string_view name) -> decltype(&classes.front(
   return nullptr;
 }
 
-ControlClass* ClassRegistry::Find(std::string_view name) { return FindIn(classes_, name); }
+ControlClass* ClassRegistry::Find(std::string_view name) {
+  return FindIn(classes_, name);
+}
 
 void ClassRegistry::RegisterClass(std::string name, std::string_view baseName, std::type_index type,
                                   std::function<TComponent*(TComponent*)> create,

@@ -25,7 +25,8 @@ void ApplyWindowDescription(const ClassRegistry& classes, TForm& form, const TFo
                                formClass.className);
   }
   const bool ownClass = form.FormClass() == nullptr || form.FormClass() == &formClass;
-  DescriptionApplier(classes, form, description, ownClass ? WindowNaming::TakeDescribedName : WindowNaming::KeepName)
+  DescriptionApplier(classes, form, description,
+                     ownClass ? WindowNaming::TakeDescribedName : WindowNaming::KeepName)
       .Apply();
 }
 
