@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,9 +19,15 @@ namespace os {
 
 namespace {
 
+// close_range's flag; the headers of the older C libraries the launcher runs
+// with do not have it.
+constexpr unsigned kCloseRangeCloexec = 1U << 2;
+
 // Marks every descriptor above 2 close-on-exec, the error report among them.
+// close_range is called as the system call, since its C library wrapper came
+// only with glibc 2.34; kernels without it leave the work to the loop.
 void CloseExtraDescriptorsOnExec(int highestDescriptor) {
-  if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+  if (syscall(__NR_close_range, 3U, ~0U, kCloseRangeCloexec) == 0) return;
   for (int fd = 3; fd <= highestDescriptor; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 

@@ -22,26 +22,27 @@ NamedValues<TCursor> CursorNames() {
 }
 
 NamedValues<TFormBorderStyle> BorderStyleNames() {
-  using enum TFormBorderStyle;
-  return {{"bsNone", bsNone},         {"bsSingle", bsSingle},         {"bsSizeable", bsSizeable},
-          {"bsDialog", bsDialog},     {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
+  return {{"bsNone", TFormBorderStyle::bsNone},
+          {"bsSingle", TFormBorderStyle::bsSingle},
+          {"bsSizeable", TFormBorderStyle::bsSizeable},
+          {"bsDialog", TFormBorderStyle::bsDialog},
+          {"bsToolWindow", TFormBorderStyle::bsToolWindow},
+          {"bsSizeToolWin", TFormBorderStyle::bsSizeToolWin}};
 }
 
 NamedValues<TBorderIcon> BorderIconNames() {
-  using enum TBorderIcon;
-  return {{"biSystemMenu", biSystemMenu},
-          {"biMinimize", biMinimize},
-          {"biMaximize", biMaximize},
-          {"biHelp", biHelp}};
+  return {{"biSystemMenu", TBorderIcon::biSystemMenu},
+          {"biMinimize", TBorderIcon::biMinimize},
+          {"biMaximize", TBorderIcon::biMaximize},
+          {"biHelp", TBorderIcon::biHelp}};
 }
 
 NamedValues<TPosition> PositionNames() {
-  using enum TPosition;
-  return {{"poDesigned", poDesigned},
-          {"poDefault", poDefault},
-          {"poDefaultPosOnly", poDefaultPosOnly},
-          {"poDefaultSizeOnly", poDefaultSizeOnly},
-          {"poScreenCenter", poScreenCenter}};
+  return {{"poDesigned", TPosition::poDesigned},
+          {"poDefault", TPosition::poDefault},
+          {"poDefaultPosOnly", TPosition::poDefaultPosOnly},
+          {"poDefaultSizeOnly", TPosition::poDefaultSizeOnly},
+          {"poScreenCenter", TPosition::poScreenCenter}};
 }
 
 void RegisterComponentAndControls(ClassRegistry& registry) {
