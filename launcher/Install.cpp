@@ -5,6 +5,7 @@
 
 #include "launcher/Startup.h"
 #include "os/PosixOsServices.h"
+#include "resources/Resources.h"
 #include "ui/x11/X11Backend.h"
 
 int main() {
@@ -12,6 +13,7 @@ int main() {
     os::PosixOsServices services;
     const std::string programPath = services.OwnPath().Value();
     ui::x11::X11Backend backend("Install");
+    if (const auto icon = resources::Find("icon/Install.netwm")) backend.SetProgramIcon(*icon);
     return launcher::RunLauncher(backend, services, programPath, launcher::BuildEdition());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Install: %s\n", error.what());

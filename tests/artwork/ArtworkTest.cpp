@@ -207,4 +207,50 @@ TEST(ArtworkTest, IconHoldsBothSizesInSixteenAndTwoHundredFiftySixColours) {
   EXPECT_EQ(count, 4u);
 }
 
+std::uint32_t Big(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return std::uint32_t(bytes.at(at)) << 24 | std::uint32_t(bytes.at(at + 1)) << 16 |
+         std::uint32_t(bytes.at(at + 2)) << 8 | bytes.at(at + 3);
+}
+
+// Desktops read the PNGs' size from their header; the volume icon is one too.
+TEST(ArtworkTest, PngIconsHaveTheSizesTheirNamesGive) {
+  const struct {
+    const char* file;
+    std::uint32_t size;
+  } cases[] = {{"icon/Install-16.png", 16},   {"icon/Install-32.png", 32},   {"icon/Install-48.png", 48},
+               {"icon/Install-64.png", 64},   {"icon/Install-128.png", 128}, {"icon/Install-256.png", 256},
+               {"icon/VolumeIcon.png", 256}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::vector<std::uint8_t> png = ReadFile(c.file);
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(std::string(png.begin(), png.begin() + 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(Big(png, 16), c.size) << "width";
+    EXPECT_EQ(Big(png, 20), c.size) << "height";
+  }
+}
+
+// The window system's icon data: a whole image of each size, with the tile's
+// rounded corner transparent and its middle opaque.
+TEST(ArtworkTest, WindowIconDataHoldsWholeImagesOfEachSize) {
+  const std::vector<std::uint8_t> data = ReadFile("icon/Install.netwm");
+  ASSERT_EQ(data.size() % 4, 0u);
+  std::vector<std::uint32_t> sizes;
+  for (std::size_t at = 0; at < data.size();) {
+    ASSERT_LE(at + 8, data.size());
+    const std::uint32_t width = Little(data, at, 4);
+    const std::uint32_t height = Little(data, at + 4, 4);
+    ASSERT_EQ(width, height);
+    ASSERT_LE(at + 8 + 4 * std::size_t{width} * height, data.size()) << "image cut short";
+    const auto pixel = [&](std::uint32_t x, std::uint32_t y) {
+      return Little(data, at + 8 + 4 * (std::size_t{y} * width + x), 4);
+    };
+    EXPECT_EQ(pixel(0, 0), 0u) << width;
+    EXPECT_EQ(pixel(width / 2, height / 2) >> 24, 0xFFu) << width;
+    sizes.push_back(width);
+    at += 8 + 4 * std::size_t{width} * height;
+  }
+  EXPECT_EQ(sizes, (std::vector<std::uint32_t>{16, 32, 48, 64}));
+}
+
 }  // namespace

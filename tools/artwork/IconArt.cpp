@@ -1,5 +1,5 @@
-// Icon drawing. The tile's outline is drawn without anti-aliasing, since an
-// icon's mask has no partial transparency; inside it everything is smooth.
+// Icon drawing. For an .ico the tile's outline is drawn without anti-aliasing,
+// since its mask has no partial transparency; inside it everything is smooth.
 #include "IconArt.h"
 
 #include <numbers>
@@ -38,13 +38,13 @@ void Ellipse(cairo_t* cr, double centreX, double centreY, double radiusX, double
 
 }  // namespace
 
-SurfaceHandle PaintIcon(int size) {
+SurfaceHandle PaintIcon(int size, IconEdge edge) {
   SurfaceHandle surface = MakeImageSurface(size, size);
   ContextHandle context(cairo_create(surface.get()));
   cairo_t* cr = context.get();
   const double s = size;
 
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  if (edge == IconEdge::Hard) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   TileOutline(cr, s);
   cairo_clip(cr);
   PatternHandle tile(cairo_pattern_create_linear(0, 0, 0, s));

@@ -6,8 +6,12 @@
 
 namespace artwork {
 
-// Every pixel comes out fully opaque or fully transparent, as an icon's
-// one-bit mask needs.
-SurfaceHandle PaintIcon(int size);
+// How the tile's outline meets the transparent background.
+enum class IconEdge {
+  Hard,    // every pixel fully opaque or fully transparent, as an .ico's one-bit mask needs
+  Smooth,  // anti-aliased, for PNGs and the window system's icon, which keep alpha
+};
+
+SurfaceHandle PaintIcon(int size, IconEdge edge = IconEdge::Hard);
 
 }  // namespace artwork

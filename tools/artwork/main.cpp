@@ -1,5 +1,7 @@
 // make-artwork: draws the launcher's background pictures and its icon into a
-// folder, at build time, so that anyone can rebuild them from source.
+// folder, at build time, so that anyone can rebuild them from source. The icon
+// comes as an .ico (the window's own), as PNGs for desktops and the disc's
+// volume, and as the window system's icon data that the program carries.
 //   make-artwork OUT-DIR [--preview PREVIEW.png]
 // The preview shows the enterprise picture with the window's captions over it.
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include "Backdrop.h"
 #include "CairoHandles.h"
+#include "DesktopIcon.h"
 #include "IconArt.h"
 #include "IconFile.h"
 #include "JpegWriter.h"
@@ -65,6 +68,24 @@ std::vector<std::uint8_t> MakeIcon() {
   return icon.Bytes();
 }
 
+// The sizes desktops ask for, from menus to file-manager previews; the window
+// system's property carries the smaller ones, which title bars and task
+// switchers use, to keep the program small.
+constexpr int kPngIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kWindowIconSizes[] = {16, 32, 48, 64};
+constexpr int kVolumeIconSize = 256;
+
+void WriteDesktopIcons(const std::filesystem::path& outDir) {
+  for (int size : kPngIconSizes) {
+    artwork::WriteOutputFile(outDir / ("icon/Install-" + std::to_string(size) + ".png"),
+                             artwork::EncodePng(artwork::PaintIcon(size, artwork::IconEdge::Smooth).get()));
+  }
+  artwork::WriteOutputFile(
+      outDir / "icon/VolumeIcon.png",
+      artwork::EncodePng(artwork::PaintIcon(kVolumeIconSize, artwork::IconEdge::Smooth).get()));
+  artwork::WriteOutputFile(outDir / "icon/Install.netwm", artwork::NetWmIconData(kWindowIconSizes));
+}
+
 int Usage() {
   std::fprintf(stderr, "usage: make-artwork OUT-DIR [--preview PREVIEW.png]\n");
   return 2;
@@ -81,6 +102,7 @@ int main(int argc, char** argv) {
                                artwork::EncodeJpeg(PaintPicture(picture).get()));
     }
     artwork::WriteOutputFile(outDir / "icon/Install.ico", MakeIcon());
+    WriteDesktopIcons(outDir);
     if (argc == 4) {
       artwork::WritePreview(PaintPicture(kPictures[0]).get(), argv[3]);
       artwork::ReleaseFontCaches();

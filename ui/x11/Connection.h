@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/Types.h"
 #include "ui/x11/Atoms.h"
@@ -33,6 +35,11 @@ class Connection {
   const std::string& ResourceName() const { return resourceName_; }
   const std::string& ResourceClass() const { return resourceClass_; }
 
+  // The program's icon as _NET_WM_ICON cardinals, drawn for desktops at build
+  // time; windows that show the program's icon take it from here when set.
+  const std::vector<long>& ProgramIcon() const { return programIcon_; }
+  void SetProgramIcon(std::vector<long> cardinals) { programIcon_ = std::move(cardinals); }
+
   // Whether the running window manager lists `hint` in _NET_SUPPORTED.
   bool WindowManagerSupports(Atom hint) const;
 
@@ -46,6 +53,7 @@ class Connection {
   Cursors cursors_;
   std::string resourceName_;
   std::string resourceClass_;
+  std::vector<long> programIcon_;
 };
 
 }  // namespace ui::x11

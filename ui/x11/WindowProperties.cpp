@@ -112,9 +112,27 @@ std::vector<long> IconPropertyData(const std::vector<TIcon::Image>& images) {
   return data;
 }
 
+std::vector<long> IconPropertyData(std::span<const unsigned char> words) {
+  std::vector<long> data;
+  if (words.size() % 4 != 0) return {};
+  for (std::size_t at = 0; at < words.size(); at += 4) {
+    data.push_back(long(std::uint32_t(words[at]) | std::uint32_t(words[at + 1]) << 8 |
+                        std::uint32_t(words[at + 2]) << 16 | std::uint32_t(words[at + 3]) << 24));
+  }
+  for (std::size_t at = 0; at < data.size();) {
+    if (data.size() - at < 2 || data[at] <= 0 || data[at + 1] <= 0) return {};
+    const std::size_t pixels = std::size_t(data[at]) * std::size_t(data[at + 1]);
+    if (data.size() - at - 2 < pixels) return {};
+    at += 2 + pixels;
+  }
+  return data;
+}
+
 void SetIconProperty(Connection& connection, Window window, const TIcon* icon) {
   Atom property = connection.atoms().NET_WM_ICON;
-  std::vector<long> data = icon ? IconPropertyData(icon->Images()) : std::vector<long>{};
+  std::vector<long> data;
+  if (icon != nullptr)
+    data = connection.ProgramIcon().empty() ? IconPropertyData(icon->Images()) : connection.ProgramIcon();
   if (data.empty()) {
     XDeleteProperty(connection.Native(), window, property);
     return;

@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,15 @@ void SetFrameFunctions(Connection& connection, Window window, const WindowSettin
 
 void SetWindowType(Connection& connection, Window window, Atom type);
 
-// _NET_WM_ICON from the deepest image of each size in `icon`; removed when null.
+// _NET_WM_ICON for a window showing `icon`: the connection's program icon when
+// it has one, else the deepest image of each size in `icon`; removed when null.
 void SetIconProperty(Connection& connection, Window window, const TIcon* icon);
 // The property's cardinals (width, height, ARGB pixels per image), smallest first.
 std::vector<long> IconPropertyData(const std::vector<TIcon::Image>& images);
+// The cardinals of icon data written at build time as 32-bit little-endian
+// words in the property's own layout; empty when an image's size does not
+// match the words that follow it.
+std::vector<long> IconPropertyData(std::span<const unsigned char> words);
 
 // _NET_FRAME_EXTENTS as the frame's widths in Left, Top, Right, Bottom; zeros
 // when the window manager has not set it.

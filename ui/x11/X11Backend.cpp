@@ -12,6 +12,7 @@
 #include "ui/x11/Connection.h"
 #include "ui/x11/ErrorBox.h"
 #include "ui/x11/HintWindow.h"
+#include "ui/x11/WindowProperties.h"
 #include "ui/x11/WindowRegistry.h"
 #include "ui/x11/X11Window.h"
 
@@ -43,6 +44,10 @@ X11Backend::X11Backend(std::string resourceName)
       windows_(std::make_unique<WindowRegistry>()) {}
 
 X11Backend::~X11Backend() = default;
+
+void X11Backend::SetProgramIcon(std::span<const unsigned char> netWmIcon) {
+  connection_->SetProgramIcon(IconPropertyData(netWmIcon));
+}
 
 Display* X11Backend::NativeDisplay() const { return connection_->Native(); }
 

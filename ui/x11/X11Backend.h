@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "ui/Backend.h"
@@ -28,6 +29,12 @@ class X11Backend final : public Backend {
   ~X11Backend() override;
   X11Backend(const X11Backend&) = delete;
   X11Backend& operator=(const X11Backend&) = delete;
+
+  // The program's icon for the window system, as make-artwork writes it
+  // (_NET_WM_ICON's cardinals as 32-bit little-endian words): windows that
+  // show the program's icon carry these images instead of the icon file's.
+  // Data that does not read as icon images is ignored.
+  void SetProgramIcon(std::span<const unsigned char> netWmIcon);
 
   std::unique_ptr<NativeWindow> CreateWindow(const WindowSettings& settings, WindowClient& client) override;
   std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
