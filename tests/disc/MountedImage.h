@@ -1,0 +1,25 @@
+// A disc image mounted read-only through FUSE (fuseiso), as a desktop without
+// a kernel ISO 9660 driver mounts it, on a fresh folder of its own.
+#pragma once
+
+#include <string>
+
+namespace disc_test {
+
+class MountedImage {
+ public:
+  // Mounts `image`; throws std::runtime_error with fuseiso's message when it cannot.
+  explicit MountedImage(const std::string& image);
+  ~MountedImage();  // unmounts and removes the folder
+  MountedImage(const MountedImage&) = delete;
+  MountedImage& operator=(const MountedImage&) = delete;
+
+  // The mount point, without a trailing "/".
+  const std::string& Root() const { return root_; }
+  std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
+
+ private:
+  std::string root_;
+};
+
+}  // namespace disc_test
