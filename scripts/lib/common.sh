@@ -3,14 +3,28 @@ set -euo pipefail
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Packages that building, running and testing the launcher need.
-launcher_packages=(
+# Packages that building the launcher and mastering its disc image need.
+build_packages=(
   build-essential cmake ninja-build pkg-config
-  libcairo2-dev libjpeg-dev libx11-dev libxfixes-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  xvfb openbox xdotool x11-utils x11-apps imagemagick strace xdg-utils
-  xorriso fuseiso
+  libcairo2-dev libjpeg-dev libx11-dev fonts-dejavu-core
+  xorriso
+)
+
+# What scripts/run-demo needs beyond building: mounting the image without a
+# kernel ISO 9660 driver, and a virtual display with a screenshot when there
+# is no real one.
+run_packages=(
+  "${build_packages[@]}"
+  fuseiso xvfb openbox xdotool x11-utils imagemagick xdg-utils
+)
+
+# What scripts/test needs: the test and benchmark libraries, the fuzzer's
+# compiler, and the tools the end-to-end and disc tests drive.
+test_packages=(
+  "${run_packages[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev libxfixes-dev
+  clang libclang-rt-dev
+  x11-apps strace shared-mime-info libglib2.0-bin
 )
 
 ensure_packages() {

@@ -1,0 +1,44 @@
+# The Debian 11 root in which the disc's launcher is built, so that it loads
+# on every desktop with glibc 2.31 or newer (Debian 11, Ubuntu 20.04 and
+# later). Made once with debootstrap under build/ and kept there. Needs root.
+debian11_root="$repo_root/build/debian11-root"
+debian11_packages=g++,cmake,ninja-build,pkg-config,libx11-dev,libcairo2-dev,libfontconfig-dev,libjpeg62-turbo-dev,libxext-dev,fonts-dejavu-core
+
+require_root() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "error: building in the Debian 11 root needs root (try: sudo $0)" >&2
+    exit 1
+  fi
+}
+
+ensure_debian11_root() {
+  [ -f "$debian11_root/.complete" ] && return 0
+  require_root
+  ensure_packages debootstrap
+  local partial="$debian11_root.partial"
+  rm -rf "$partial"
+  echo "Making the Debian 11 root in $debian11_root (once; a few minutes)"
+  debootstrap --variant=minbase --include="$debian11_packages" bullseye "$partial" >"$partial.log"
+  touch "$partial/.complete"
+  mv "$partial" "$debian11_root"
+}
+
+# debian11_run COMMAND...: runs COMMAND inside the root with a clean environment.
+debian11_run() {
+  chroot "$debian11_root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"
+}
+
+# debian11_build EDITION: builds the disc's files of EDITION in the root and
+# lays them out in $debian11_root/disc-root/EDITION. The sources are copied in
+# with their dates, so a second build only compiles what changed.
+debian11_build() {
+  local edition=$1
+  rm -rf "$debian11_root/src"
+  mkdir -p "$debian11_root/src"
+  tar -C "$repo_root" --exclude=./build --exclude=./.git -cf - . | tar -C "$debian11_root/src" -xf -
+  debian11_run cmake -S /src -B "/build/$edition" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DLAUNCHER_EDITION="$edition" -DLAUNCHER_TESTS=OFF -DLAUNCHER_BENCH=OFF >/dev/null
+  debian11_run cmake --build "/build/$edition" --target Install artwork
+  rm -rf "$debian11_root/disc-root/$edition"
+  debian11_run cmake --install "/build/$edition" --component disc --prefix "/disc-root/$edition" >/dev/null
+}
