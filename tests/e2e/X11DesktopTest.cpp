@@ -307,7 +307,7 @@ TEST_F(X11DesktopTest, LosingTheServerEndsTheProgramWithOneLine) {
   EXPECT_NE(WEXITSTATUS(*status), 0);
   const std::string err = demo_->Stderr();
   EXPECT_EQ(std::ranges::count(err, '\n'), 1) << err;
-  EXPECT_NE(err.find("lost the connection to the X server"), std::string::npos) << err;
+  EXPECT_NE(err.find("connexion au serveur X"), std::string::npos) << err;
 }
 
 TEST_F(X11DesktopTest, IdleProgramMakesNoSystemCalls) {

@@ -2,9 +2,14 @@
 #include "ui/x11/Connection.h"
 
 #include <X11/Xatom.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "ui/x11/FaultHandlers.h"
@@ -12,12 +17,56 @@
 namespace ui::x11 {
 namespace {
 
+// A server that accepts the connection and never answers would keep
+// XOpenDisplay waiting for ever; this is how long the user waits instead.
+constexpr unsigned kConnectSeconds = 5;
+
+// Written by the alarm handler, so composed before the alarm is armed.
+char g_connectTimeoutLine[512] = "";
+
+void ConnectTimedOut(int) {
+  (void)!write(STDERR_FILENO, g_connectTimeoutLine, std::strlen(g_connectTimeoutLine));
+  _exit(1);
+}
+
+// While it lives, a connection that takes longer than kConnectSeconds ends the
+// program with one line on stderr and status 1. Xlib cannot be interrupted
+// and left in a sound state, so the alarm ends the process rather than
+// unwinding out of XOpenDisplay.
+class ConnectDeadline {
+ public:
+  explicit ConnectDeadline(const char* displayName) {
+    std::snprintf(g_connectTimeoutLine, sizeof g_connectTimeoutLine,
+                  "%s: l'écran X \"%s\" ne répond pas depuis %u s ; abandon\n",
+                  program_invocation_short_name, displayName, kConnectSeconds);
+    struct sigaction action {};
+    action.sa_handler = ConnectTimedOut;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, &previous_);
+    alarm(kConnectSeconds);
+  }
+  ~ConnectDeadline() {
+    alarm(0);
+    sigaction(SIGALRM, &previous_, nullptr);
+  }
+  ConnectDeadline(const ConnectDeadline&) = delete;
+  ConnectDeadline& operator=(const ConnectDeadline&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
 Display* OpenDisplay() {
-  const char* name = std::getenv("DISPLAY");
-  Display* display = XOpenDisplay(nullptr);
+  const char* variable = std::getenv("DISPLAY");
+  const std::string name = variable ? variable : "";
+  Display* display = nullptr;
+  {
+    ConnectDeadline deadline(name.c_str());
+    display = XOpenDisplay(nullptr);
+  }
   if (display == nullptr)
-    throw std::runtime_error(std::string("cannot open the X display \"") + (name ? name : "") +
-                             "\" (is DISPLAY set and the X server running?)");
+    throw std::runtime_error("impossible d'ouvrir l'écran X \"" + name +
+                             "\" (DISPLAY est-il défini et le serveur X lancé ?)");
   InstallFaultHandlers(DisplayString(display));
   return display;
 }
@@ -28,7 +77,6 @@ std::string CapitalizedClass(std::string name) {
 }
 
 }  // namespace
-
 Connection::Connection(std::string resourceName)
     : display_(OpenDisplay()),
       atoms_(Atoms::Intern(display_.get())),

@@ -18,7 +18,8 @@ char g_displayName[256] = "";
 int ReportProtocolError(Display* display, XErrorEvent* error) {
   char text[256] = "";
   XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "%s: X protocol error: %s (request %d.%d, resource 0x%lx); going on\n",
+  std::fprintf(stderr,
+               "%s: erreur du protocole X : %s (requête %d.%d, ressource 0x%lx) ; le programme continue\n",
                program_invocation_short_name, text, error->request_code, error->minor_code,
                error->resourceid);
   return 0;
@@ -27,7 +28,7 @@ int ReportProtocolError(Display* display, XErrorEvent* error) {
 [[noreturn]] int ReportLostConnection(Display*) {
   // _exit: no atexit handlers or destructors touch the dead connection, and
   // programs we started are left alone.
-  std::fprintf(stderr, "%s: lost the connection to the X server %s; exiting\n",
+  std::fprintf(stderr, "%s: connexion au serveur X %s perdue ; fin du programme\n",
                program_invocation_short_name, g_displayName);
   std::fflush(stderr);
   _exit(1);
