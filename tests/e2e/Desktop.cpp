@@ -114,13 +114,24 @@ void Desktop::StartServer() {
   if (display_ == nullptr) throw std::runtime_error("cannot connect to Xvfb on " + displayName_);
 }
 
-void Desktop::StartWindowManager() {
+void Desktop::StopWindowManager() {
+  windowManager_.reset();
+  // The server lets the next one in only once it has seen this one go.
+  const Atom selection = Intern("WM_S" + std::to_string(DefaultScreen(display_)));
+  WaitUntil([&] { return XGetSelectionOwner(display_, selection) == None; });
+  for (const char* name : {"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST"})
+    XDeleteProperty(display_, DefaultRootWindow(display_), Intern(name));
+  XSync(display_, False);
+}
+
+void Desktop::StartWindowManager(bool wait) {
   // The window manager's own files go to the scratch folder; it reads the
   // system's default configuration (Alt+F4 closes, and so on).
   windowManager_ = std::make_unique<Program>(
       "openbox", std::vector<std::string>{"--sm-disable"},
       std::vector<std::string>{"DISPLAY=" + displayName_, "XDG_CONFIG_HOME=" + scratch_,
                                "XDG_CACHE_HOME=" + scratch_, "XDG_DATA_HOME=" + scratch_});
+  if (!wait) return;
   const bool ready = WaitUntil([&] {
     const std::vector<long> check = LongProperty(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK");
     return !check.empty() && LongProperty(Window(check[0]), "_NET_SUPPORTING_WM_CHECK") == check;

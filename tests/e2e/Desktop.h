@@ -98,10 +98,15 @@ class Desktop {
   // unusable afterwards.
   void KillServer();
 
+  // Stops the window manager and clears what it announced on the root
+  // window, as if none had ever run; StartWindowManager starts it again,
+  // waiting until it has taken the screen only when `wait` is set.
+  void StopWindowManager();
+  void StartWindowManager(bool wait = true);
+
  private:
   void StartServer();
   void Stop();  // stops what was started, in reverse order; safe to repeat
-  void StartWindowManager();
   void RunXdotool(const std::vector<std::string>& args);
   unsigned long Intern(const std::string& name);  // an Atom
 

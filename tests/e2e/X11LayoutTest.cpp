@@ -4,6 +4,7 @@
 
 #include "ui/x11/ErrorBox.h"
 #include "ui/x11/HintWindow.h"
+#include "ui/x11/Monitors.h"
 #include "ui/x11/WindowProperties.h"
 
 namespace ui::x11 {
@@ -30,6 +31,30 @@ TEST(IconPropertyData, SkipsImagesWhosePixelsDoNotMatchTheirSize) {
   TIcon::Image broken = Solid(16, 32, 0xFF0000FF);
   broken.argb.pop_back();
   EXPECT_TRUE(IconPropertyData({broken}).empty());
+}
+
+TEST(CentringArea, PrimaryMonitorThenTheOneUnderThePointerThenTheScreen) {
+  const TSize screen{3840, 1080};
+  const Monitor left{Bounds(0, 0, 1920, 1080), false};
+  const Monitor right{Bounds(1920, 0, 1920, 1080), false};
+  const Monitor rightPrimary{right.bounds, true};
+  struct Case {
+    const char* what;
+    std::vector<Monitor> monitors;
+    std::optional<TPoint> pointer;
+    TRect expected;
+  };
+  const Case cases[] = {
+      {"primary wins over the pointer", {left, rightPrimary}, TPoint{10, 10}, right.bounds},
+      {"no primary: under the pointer", {left, right}, TPoint{2000, 500}, right.bounds},
+      {"no primary: pointer on the left", {left, right}, TPoint{5, 5}, left.bounds},
+      {"overlapping: the smallest under the pointer", {Monitor{Bounds(0, 0, 3840, 1080), false}, left, right},
+       TPoint{2000, 500}, right.bounds},
+      {"pointer in no monitor", {left, right}, TPoint{5000, 5}, Bounds(0, 0, 3840, 1080)},
+      {"pointer unknown", {left, right}, std::nullopt, Bounds(0, 0, 3840, 1080)},
+      {"no monitors listed", {}, TPoint{5, 5}, Bounds(0, 0, 3840, 1080)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CentringArea(c.monitors, c.pointer, screen), c.expected) << c.what;
 }
 
 TEST(HintPlacement, BelowThePointerAndKeptOnScreen) {

@@ -23,7 +23,8 @@ HintWindow::HintWindow(Connection& connection) : connection_(connection) {
   attributes.override_redirect = True;
   attributes.save_under = True;
   attributes.background_pixmap = None;
-  attributes.event_mask = ExposureMask;
+  // Structure events tell us when another program destroys the window.
+  attributes.event_mask = ExposureMask | StructureNotifyMask;
   handle_ = XCreateWindow(display, connection_.Root(), 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
                           CopyFromParent, CWOverrideRedirect | CWSaveUnder | CWBackPixmap | CWEventMask,
                           &attributes);
@@ -34,7 +35,7 @@ HintWindow::HintWindow(Connection& connection) : connection_(connection) {
 
 HintWindow::~HintWindow() {
   copier_.reset();
-  XDestroyWindow(connection_.Native(), handle_);
+  if (handle_ != 0) XDestroyWindow(connection_.Native(), handle_);
 }
 
 TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen) {

@@ -26,6 +26,8 @@ class HintWindow {
   void Hide();
   Window Handle() const { return handle_; }
   void CopyExposed() { CopyToScreen(); }
+  // Another program destroyed the window: it is not ours to destroy again.
+  void Lost() { handle_ = 0; }
 
   // Where a hint of `size` goes for a pointer at `pointer` on a screen of
   // `screen`: below the pointer, above it when there is no room below, and

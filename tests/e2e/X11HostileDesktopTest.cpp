@@ -1,0 +1,125 @@
+// Other programs on the desktop doing what they should not to our windows:
+// destroying the hint window, removing the fixed size, resizing the dialog.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace e2e {
+namespace {
+
+constexpr int kDemoWidth = 320;
+constexpr int kDemoHeight = 200;
+constexpr ScreenRect kTarget{110, 70, 100, 60};
+
+class X11HostileDesktopTest : public DesktopTest {
+ protected:
+  void StartDemo() {
+    desktop().MovePointer(1, 1);
+    demo_ = &desktop().Start(X11_DEMO);
+    const std::optional<WindowId> window = desktop().WaitForWindow(demo_->Pid());
+    ASSERT_TRUE(window) << demo_->Stderr();
+    window_ = *window;
+    client_ = desktop().ClientBounds(window_);
+  }
+
+  void PointAtTarget() {
+    desktop().MovePointer(client_.x + kTarget.CenterX(), client_.y + kTarget.CenterY());
+  }
+
+  std::optional<WindowId> WaitForHint() {
+    std::vector<WindowId> hints;
+    if (!desktop().WaitUntil([&] { return !(hints = desktop().ViewableTooltips()).empty(); })) return {};
+    return hints.front();
+  }
+
+  // The fixed size as the window says it: min and max width and height.
+  std::vector<long> FixedSize() {
+    const std::vector<long> hints = desktop().LongProperty(window_, "WM_NORMAL_HINTS");
+    if (hints.size() < 9 || (hints[0] & (PMinSize | PMaxSize)) != (PMinSize | PMaxSize)) return {};
+    return {hints[5], hints[6], hints[7], hints[8]};
+  }
+
+  bool HasItsOwnSize() {
+    const ScreenRect client = desktop().ClientBounds(window_);
+    return client.width == kDemoWidth && client.height == kDemoHeight;
+  }
+
+  int ProtocolErrors() {
+    const std::string& err = demo_->Stderr();
+    int count = 0;
+    for (std::size_t at = err.find("erreur du protocole X"); at != std::string::npos;
+         at = err.find("erreur du protocole X", at + 1))
+      ++count;
+    return count;
+  }
+
+  Program* demo_ = nullptr;
+  WindowId window_ = 0;
+  ScreenRect client_;
+};
+
+TEST_F(X11HostileDesktopTest, HintComesBackAfterAnotherProgramDestroysItsWindow) {
+  ASSERT_NO_FATAL_FAILURE(StartDemo());
+  PointAtTarget();
+  const std::optional<WindowId> first = WaitForHint();
+  ASSERT_TRUE(first);
+  XDestroyWindow(desktop().X(), *first);
+  XSync(desktop().X(), False);
+
+  for (int round = 0; round < 3; ++round) {
+    desktop().MovePointer(client_.x + 5, client_.y + 5);
+    ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().ViewableTooltips().empty(); }));
+    PointAtTarget();
+    const std::optional<WindowId> again = WaitForHint();
+    ASSERT_TRUE(again) << "round " << round << ": " << demo_->Stderr();
+    EXPECT_NE(*again, *first);
+  }
+  // A request already on its way when the window went may fail once; none
+  // after the program has heard of it.
+  EXPECT_LE(ProtocolErrors(), 1) << demo_->Stderr();
+}
+
+TEST_F(X11HostileDesktopTest, SizeHintsRemovedOrLoosenedFromOutsideAreSetAgain) {
+  ASSERT_NO_FATAL_FAILURE(StartDemo());
+  const std::vector<long> fixed{kDemoWidth, kDemoHeight, kDemoWidth, kDemoHeight};
+  ASSERT_EQ(FixedSize(), fixed);
+
+  XDeleteProperty(desktop().X(), window_, XA_WM_NORMAL_HINTS);
+  XSync(desktop().X(), False);
+  EXPECT_TRUE(desktop().WaitUntil([&] { return FixedSize() == fixed; }));
+
+  XSizeHints loose{};
+  loose.flags = PMinSize | PMaxSize;
+  loose.min_width = loose.min_height = 10;
+  loose.max_width = loose.max_height = 5000;
+  XSetWMNormalHints(desktop().X(), window_, &loose);
+  XSync(desktop().X(), False);
+  EXPECT_TRUE(desktop().WaitUntil([&] { return FixedSize() == fixed; }));
+  EXPECT_EQ(ProtocolErrors(), 0) << demo_->Stderr();
+}
+
+TEST_F(X11HostileDesktopTest, ResizedFromOutsideItTakesItsOwnSizeBack) {
+  ASSERT_NO_FATAL_FAILURE(StartDemo());
+  for (auto [width, height] : {std::pair{1000, 700}, std::pair{300, 100}}) {
+    // Without its hints the window manager lets the resize through.
+    XDeleteProperty(desktop().X(), window_, XA_WM_NORMAL_HINTS);
+    XResizeWindow(desktop().X(), window_, unsigned(width), unsigned(height));
+    XSync(desktop().X(), False);
+    EXPECT_TRUE(desktop().WaitUntil([&] { return HasItsOwnSize(); })) << width << "x" << height;
+    // And it stays so: nothing pulls it the other way.
+    EXPECT_FALSE(desktop().WaitUntil([&] { return !HasItsOwnSize(); }, 300ms));
+  }
+  EXPECT_THAT(demo_->Stderr(), ::testing::Not(::testing::HasSubstr("renonce")));
+}
+
+}  // namespace
+}  // namespace e2e

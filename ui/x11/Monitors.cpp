@@ -1,0 +1,37 @@
+// Monitors through RandR 1.5, which also knows monitors that users define
+// themselves (one large output split in two, say).
+#include "ui/x11/Monitors.h"
+
+#include <X11/extensions/Xrandr.h>
+
+namespace ui::x11 {
+
+TRect CentringArea(const std::vector<Monitor>& monitors, std::optional<TPoint> pointer, TSize screen) {
+  for (const Monitor& monitor : monitors)
+    if (monitor.primary) return monitor.bounds;
+  // Monitors may overlap (one defined over part of another): the smallest
+  // one under the pointer is the one the user looks at.
+  const Monitor* underPointer = nullptr;
+  auto area = [](const TRect& r) { return long(r.Width()) * r.Height(); };
+  if (pointer)
+    for (const Monitor& monitor : monitors)
+      if (PtInRect(monitor.bounds, *pointer) && (!underPointer || area(monitor.bounds) < area(underPointer->bounds)))
+        underPointer = &monitor;
+  return underPointer ? underPointer->bounds : TRect{0, 0, screen.cx, screen.cy};
+}
+
+std::vector<Monitor> ListMonitors(Display* display, Window root) {
+  int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+  if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor) ||
+      major < 1 || (major == 1 && minor < 5))
+    return {};
+  int count = 0;
+  XRRMonitorInfo* info = XRRGetMonitors(display, root, True, &count);
+  std::vector<Monitor> monitors;
+  for (int i = 0; i < count; ++i)
+    monitors.push_back({Bounds(info[i].x, info[i].y, info[i].width, info[i].height), info[i].primary != 0});
+  if (info != nullptr) XRRFreeMonitors(info);
+  return monitors;
+}
+
+}  // namespace ui::x11
