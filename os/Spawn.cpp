@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 extern char** environ;
 
@@ -32,8 +33,8 @@ void CloseExtraDescriptorsOnExec(int highestDescriptor) {
 }
 
 // Runs in the new process; only async-signal-safe calls from here on.
-[[noreturn]] void BecomeProgram(const char* programPath, char* const* argv, int errorReport,
-                                int highestDescriptor) {
+[[noreturn]] void BecomeProgram(const char* programPath, char* const* argv, char* const* envp,
+                                int errorReport, int highestDescriptor) {
   setsid();
   struct sigaction byDefault {};
   byDefault.sa_handler = SIG_DFL;
@@ -42,7 +43,7 @@ void CloseExtraDescriptorsOnExec(int highestDescriptor) {
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   CloseExtraDescriptorsOnExec(highestDescriptor);
-  execve(programPath, argv, environ);
+  execve(programPath, argv, envp);
   const int error = errno;
   (void)!write(errorReport, &error, sizeof error);
   _exit(127);
@@ -59,13 +60,29 @@ int HighestDescriptor() {
   return static_cast<int>(limit.rlim_cur > 65536 ? 65535 : limit.rlim_cur - 1);
 }
 
+// The environment as `environ` with `changes` applied, ready for execve.
+std::vector<char*> ChangedEnvironment(const std::vector<std::string>& changes) {
+  auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+  std::vector<char*> envp;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    bool replaced = false;
+    for (const std::string& change : changes) replaced |= nameOf(change) == nameOf(*entry);
+    if (!replaced) envp.push_back(*entry);
+  }
+  for (const std::string& change : changes) envp.push_back(const_cast<char*>(change.c_str()));
+  envp.push_back(nullptr);
+  return envp;
+}
+
 }  // namespace
 
-int SpawnDetached(const std::string& programPath, const std::vector<std::string>& arguments) {
+int SpawnDetached(const std::string& programPath, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& environmentChanges) {
   // Everything the new process needs is prepared before the fork.
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  const std::vector<char*> envp = ChangedEnvironment(environmentChanges);
   const int highestDescriptor = HighestDescriptor();
 
   int report[2];
@@ -83,7 +100,7 @@ int SpawnDetached(const std::string& programPath, const std::vector<std::string>
     const pid_t program = fork();
     if (program < 0) ReportAndExit(report[1], errno);
     if (program > 0) _exit(0);
-    BecomeProgram(programPath.c_str(), argv.data(), report[1], highestDescriptor);
+    BecomeProgram(programPath.c_str(), argv.data(), envp.data(), report[1], highestDescriptor);
   }
   const int forkError = middle < 0 ? errno : 0;
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);

@@ -1,4 +1,5 @@
-// The X atoms the back-end speaks: ICCCM protocols and the EWMH/Motif window hints.
+// The X atoms the back-end speaks: ICCCM protocols, the EWMH/Motif window hints
+// and start-up notification.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -28,6 +29,9 @@ struct Atoms {
   Atom NET_REQUEST_FRAME_EXTENTS = 0;
   Atom NET_SUPPORTED = 0;
   Atom MOTIF_WM_HINTS = 0;
+  Atom NET_STARTUP_ID = 0;
+  Atom NET_STARTUP_INFO_BEGIN = 0;
+  Atom NET_STARTUP_INFO = 0;
 };
 
 }  // namespace ui::x11

@@ -157,6 +157,10 @@ TRect ReadFrameExtents(Connection& connection, Window window) {
   return extents;
 }
 
+void SetStartupId(Connection& connection, Window window, const std::string& id) {
+  SetUtf8Property(connection, window, connection.atoms().NET_STARTUP_ID, id);
+}
+
 void SetClientIdentity(Connection& connection, Window window) {
   Display* display = connection.Native();
   const Atoms& atoms = connection.atoms();

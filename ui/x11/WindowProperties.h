@@ -41,6 +41,9 @@ std::vector<long> IconPropertyData(std::span<const unsigned char> words);
 // when the window manager has not set it.
 TRect ReadFrameExtents(Connection& connection, Window window);
 
+// _NET_STARTUP_ID: the start-up feedback that this window's mapping ends.
+void SetStartupId(Connection& connection, Window window, const std::string& id);
+
 // WM_CLASS, WM_CLIENT_MACHINE, _NET_WM_PID, WM_HINTS (takes input) and
 // WM_PROTOCOLS (WM_DELETE_WINDOW, _NET_WM_PING).
 void SetClientIdentity(Connection& connection, Window window);

@@ -1,0 +1,86 @@
+// Start-up feedback as a desktop shell sees it: the launcher ends the feedback
+// of its own start once its window is up, and announces each program it
+// starts, which finds its own id, never the launcher's, in its environment.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Desktop.h"
+#include "tests/e2e/StartupInfoRecorder.h"
+#include "tests/launcher-e2e/DiscCopy.h"
+
+namespace launcher_e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::ScreenRect;
+
+constexpr const char* kOwnId = "file-manager-42-host-Install-7_TIME1234";
+constexpr ScreenRect kTrovel{94, 138, 145, 29};
+constexpr ScreenRect kBrowse{508, 276, 121, 27};
+
+class StartupFeedbackTest : public e2e::DesktopTest {
+ protected:
+  // The recorder's connection goes before the server does.
+  void TearDown() override {
+    recorder_.reset();
+    DesktopTest::TearDown();
+  }
+
+  bool Recorded(const std::string& start) {
+    return desktop().WaitUntil([&] {
+      return std::ranges::any_of(recorder_->Messages(), [&](const std::string& m) { return m.rfind(start, 0) == 0; });
+    });
+  }
+
+  std::optional<e2e::StartupInfoRecorder> recorder_;
+};
+
+TEST_F(StartupFeedbackTest, OwnFeedbackEndsOnMappingAndEachStartIsAnnouncedWithItsOwnId) {
+  recorder_.emplace(desktop().DisplayName());
+  DiscCopy disc(DEMO_DISC, INSTALL_ENTERPRISE, Associations::HtmlAndText);
+  const std::string seen = disc.Root() + "/../installer-environment";
+  std::ofstream(disc.Path("Trovel/trovel.exe"))
+      << "#!/bin/sh\nprintf '%s\\n' \"${DESKTOP_STARTUP_ID-unset}\" >\"$SEEN.part\"\nmv \"$SEEN.part\" \"$SEEN\"\n";
+  fs::permissions(disc.Path("Trovel/trovel.exe"), fs::perms::owner_all);
+
+  std::vector<std::string> environment = disc.Environment();
+  environment.push_back(std::string("DESKTOP_STARTUP_ID=") + kOwnId);
+  environment.push_back("SEEN=" + seen);
+  desktop().MovePointer(1, 1);
+  e2e::Program& launcher = desktop().Start(disc.Launcher(), {}, environment);
+  const std::optional<e2e::WindowId> window = desktop().WaitForWindow(launcher.Pid());
+  ASSERT_TRUE(window) << launcher.Stderr();
+  EXPECT_EQ(desktop().TextProperty(*window, "_NET_STARTUP_ID"), kOwnId);
+  EXPECT_TRUE(Recorded(std::string("remove: ID=") + kOwnId));
+
+  ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FrameBounds(*window).x > 0; }));
+  const ScreenRect client = desktop().ClientBounds(*window);
+  desktop().MovePointer(client.x + kTrovel.CenterX(), client.y + kTrovel.CenterY());
+  desktop().Click();
+  ASSERT_TRUE(desktop().WaitUntil([&] { return fs::exists(seen); })) << launcher.Stderr();
+  std::string id;
+  std::getline(std::ifstream(seen), id);
+  EXPECT_NE(id, "unset");
+  EXPECT_NE(id, kOwnId);
+  EXPECT_THAT(id, ::testing::HasSubstr("_TIME"));
+  EXPECT_TRUE(Recorded("new: ID=" + id + " NAME=trovel.exe ")) << ::testing::PrintToString(recorder_->Messages());
+
+  // What Browse starts is announced too.
+  desktop().MovePointer(client.x + kBrowse.CenterX(), client.y + kBrowse.CenterY());
+  desktop().Click();
+  ASSERT_TRUE(desktop().WaitUntil([&] { return !disc.OpenerCalls().empty(); }));
+  EXPECT_TRUE(Recorded("new: ID=")) << ::testing::PrintToString(recorder_->Messages());
+  EXPECT_EQ(std::ranges::count_if(recorder_->Messages(), [](const std::string& m) { return m.rfind("new:", 0) == 0; }),
+            2)
+      << ::testing::PrintToString(recorder_->Messages());
+}
+
+}  // namespace
+}  // namespace launcher_e2e
