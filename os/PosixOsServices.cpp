@@ -1,6 +1,7 @@
 // Linux implementation of the operating-system services.
 #include "os/PosixOsServices.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -68,9 +69,15 @@ Result<std::string> PosixOsServices::OwnPath() {
   if (!path) return path;
   // The link still reads as a path when the file is gone (the kernel appends
   // " (deleted)"); the file itself must be the one that is running.
+  // The running file is opened through the link rather than stat'ed by its
+  // name: tools that run us under their own program (valgrind) emulate the
+  // link's opening, not a stat of it.
   struct stat running {};
   struct stat named {};
-  if (stat(kOwnFile, &running) != 0 || stat(path.Value().c_str(), &named) != 0 || !SameFile(running, named)) {
+  const int runningFile = open(kOwnFile, O_PATH | O_CLOEXEC);
+  const bool runningKnown = runningFile >= 0 && fstat(runningFile, &running) == 0;
+  if (runningFile >= 0) close(runningFile);
+  if (!runningKnown || stat(path.Value().c_str(), &named) != 0 || !SameFile(running, named)) {
     return SystemError{kFileNotFound, FailureCause::Unspecified,
                        "Le programme du lanceur a été supprimé ou remplacé : " + path.Value()};
   }
@@ -95,10 +102,11 @@ Result<void> PosixOsServices::SetCurrentDirectory(const std::string& path) {
 
 Result<void> PosixOsServices::StartProcess(const std::string& applicationPath,
                                            const std::optional<std::vector<std::string>>& commandLine,
-                                           const StartSettings&) {
+                                           const StartSettings& settings) {
   const std::string program = WithExistingLetterCase(applicationPath);
   const bool hasArguments = commandLine && !commandLine->empty();
-  const int error = SpawnDetached(program, hasArguments ? *commandLine : std::vector{program});
+  const int error = Spawn(program, hasArguments ? *commandLine : std::vector{program},
+                          settings.feedback == StartupFeedback::On);
   if (error == 0) return {};
   return StartFailure(error, program);
 }
@@ -107,7 +115,7 @@ Result<void> PosixOsServices::RunCommand(const std::vector<std::string>& command
   if (command.empty()) return SystemError{kFileNotFound};
   const std::optional<std::string> program = FindProgram(command.front(), SearchPathOfEnvironment());
   if (!program) return SystemError{kFileNotFound};
-  const int error = SpawnDetached(*program, command);
+  const int error = Spawn(*program, command, true);
   if (error == 0) return {};
   return StartFailure(error, *program);
 }
@@ -122,6 +130,15 @@ Result<void> PosixOsServices::OpenDocument(OwnerWindow, const std::string& path,
     return SystemError{kNoAssociation};
   }
   return RunCommand({kDesktopOpener, document}, show);
+}
+
+int PosixOsServices::Spawn(const std::string& program, const std::vector<std::string>& arguments,
+                           bool feedback) {
+  const std::string id = feedback && announcer_.begin ? announcer_.begin(program) : std::string();
+  if (id.empty()) return SpawnDetached(program, arguments);
+  const int error = SpawnDetached(program, arguments, {"DESKTOP_STARTUP_ID=" + id});
+  if (error != 0 && announcer_.cancel) announcer_.cancel(id);
+  return error;
 }
 
 }  // namespace os

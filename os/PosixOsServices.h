@@ -3,7 +3,10 @@
 // found whatever their letter case, as a disc's names may come out in another.
 #pragma once
 
+#include <utility>
+
 #include "os/OsServices.h"
+#include "os/StartupAnnouncer.h"
 
 namespace os {
 
@@ -20,8 +23,9 @@ class PosixOsServices : public OsServices {
   // From /proc/self/mountinfo.
   Result<std::string> MountPointOf(const std::string& path) override;
   Result<void> SetCurrentDirectory(const std::string& path) override;
-  // Show modes and start-up feedback have no meaning for another program's
-  // windows here: they are recorded intent, not passed on. A program that
+  // Show modes have no meaning for another program's windows here: they are
+  // recorded intent, not passed on; start-up feedback goes through the
+  // announcer. A program that
   // may not be run says why: no right to run it, a file system mounted
   // without that right, or not a program at all.
   Result<void> StartProcess(const std::string& applicationPath,
@@ -33,6 +37,17 @@ class PosixOsServices : public OsServices {
   // decided before anything starts: the opener's exit status is never waited
   // for. The owner window is recorded intent; no desktop here honours it.
   Result<void> OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) override;
+
+  // Start-up feedback for every program started from now on: installers,
+  // the file manager and the document opener.
+  void SetStartupAnnouncer(StartupAnnouncer announcer) { announcer_ = std::move(announcer); }
+
+ private:
+  // Starts `program`, with start-up feedback when asked and an announcer is
+  // set; 0 or the error code.
+  int Spawn(const std::string& program, const std::vector<std::string>& arguments, bool feedback);
+
+  StartupAnnouncer announcer_;
 };
 
 }  // namespace os

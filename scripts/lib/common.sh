@@ -24,7 +24,7 @@ test_packages=(
   "${run_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libxfixes-dev
   clang libclang-rt-dev
-  x11-apps strace shared-mime-info libglib2.0-bin
+  x11-apps strace shared-mime-info libglib2.0-bin valgrind
 )
 
 ensure_packages() {

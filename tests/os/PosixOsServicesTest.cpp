@@ -31,6 +31,18 @@ TEST(PosixOsServices, OwnPathIsTheRunningFileAndADeletedOneIsAnError) {
   EXPECT_EQ(stubs::OutputOf({probe.string(), "--decoy"}), message);
 }
 
+TEST(PosixOsServices, OwnPathHoldsUnderValgrind) {
+  // valgrind emulates the own-file link for the program it runs, but a stat
+  // of that link would see valgrind's own tool.
+  const fs::path valgrind = "/usr/bin/valgrind";
+  if (!fs::exists(valgrind)) GTEST_SKIP() << "valgrind is not installed";
+  stubs::TemporaryFolder folder;
+  const fs::path probe = folder.Path() / "Install";
+  fs::copy_file(LAUNCHER_OWN_PATH_PROBE, probe);
+  const std::string output = stubs::OutputOf({valgrind.string(), "-q", "--error-exitcode=3", probe.string()});
+  EXPECT_NE(output.find("path " + probe.string() + "\n"), std::string::npos) << output;
+}
+
 TEST(PosixOsServices, MountPointComesFromTheRealMountTable) {
   os::PosixOsServices services;
   EXPECT_EQ(services.MountPointOf("/proc/self/status").Value(), "/proc");
