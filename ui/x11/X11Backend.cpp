@@ -12,6 +12,7 @@
 #include "ui/x11/Connection.h"
 #include "ui/x11/ErrorBox.h"
 #include "ui/x11/HintWindow.h"
+#include "ui/x11/StartupNotifier.h"
 #include "ui/x11/WindowProperties.h"
 #include "ui/x11/WindowRegistry.h"
 #include "ui/x11/X11Window.h"
@@ -41,7 +42,8 @@ bool IsProtocol(const XEvent& event, Atom protocols, Atom which) {
 
 X11Backend::X11Backend(std::string resourceName)
     : connection_(std::make_unique<Connection>(std::move(resourceName))),
-      windows_(std::make_unique<WindowRegistry>()) {}
+      windows_(std::make_unique<WindowRegistry>()),
+      startup_(std::make_unique<StartupNotifier>(*connection_)) {}
 
 X11Backend::~X11Backend() = default;
 
@@ -52,8 +54,18 @@ void X11Backend::SetProgramIcon(std::span<const unsigned char> netWmIcon) {
 Display* X11Backend::NativeDisplay() const { return connection_->Native(); }
 
 std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSettings& settings, WindowClient& client) {
-  return std::make_unique<X11Window>(*connection_, *windows_, settings, client);
+  auto window = std::make_unique<X11Window>(*connection_, *windows_, settings, client);
+  // The window manager ends our start-up feedback when this window maps.
+  if (settings.kind == WindowKind::Main && !startup_->OwnId().empty())
+    SetStartupId(*connection_, window->Handle(), startup_->OwnId());
+  return window;
 }
+
+std::string X11Backend::BeginStartupFeedback(const std::string& programPath) {
+  return startup_->Begin(programPath, lastUserTime_);
+}
+
+void X11Backend::CancelStartupFeedback(const std::string& id) { startup_->Cancel(id); }
 
 std::optional<BackendEvent> X11Backend::WaitEvent(std::optional<TimePoint> deadline) {
   if (afterModal_) return std::exchange(afterModal_, std::nullopt);
@@ -111,6 +123,13 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
       return std::nullopt;
     }
   }
+  if (event.type == DestroyNotify && hint_ && event.xdestroywindow.window == hint_->Handle()) {
+    // Destroyed by another program: the next hint gets a window of its own
+    // instead of sending every request to one that is gone.
+    hint_->Lost();
+    hint_.reset();
+    return std::nullopt;
+  }
   if (IsProtocol(event, atoms.WM_PROTOCOLS, atoms.NET_WM_PING)) {
     XEvent reply = event;
     reply.xclient.window = connection_->Root();
@@ -122,6 +141,18 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
   if (event.type == PropertyNotify) {
     if (X11Window* window = windows_->Find(event.xproperty.window))
       window->PropertyChanged(event.xproperty.atom);
+    return std::nullopt;
+  }
+  if (event.type == MapNotify) {
+    // A window manager may not end the feedback itself: say that we are up.
+    if (X11Window* window = windows_->Find(event.xmap.window); window && window->Kind() == WindowKind::Main)
+      startup_->CompleteOwnStart();
+    return std::nullopt;
+  }
+  if (event.type == ButtonPress || event.type == ButtonRelease) lastUserTime_ = event.xbutton.time;
+  if (event.type == ConfigureNotify) {
+    if (X11Window* window = windows_->Find(event.xconfigure.window))
+      window->Configured(event.xconfigure.width, event.xconfigure.height);
     return std::nullopt;
   }
   if (event.type == MappingNotify) {

@@ -17,6 +17,7 @@ namespace ui::x11 {
 class Connection;
 class ErrorBox;
 class HintWindow;
+class StartupNotifier;
 class WindowRegistry;
 class X11Window;
 
@@ -48,6 +49,12 @@ class X11Backend final : public Backend {
   // The Xlib connection, for tests that need to speak to the server directly.
   Display* NativeDisplay() const;
 
+  // Start-up feedback for a program about to be started on the user's last
+  // click: returns the id to put in its DESKTOP_STARTUP_ID.
+  std::string BeginStartupFeedback(const std::string& programPath);
+  // The program of `id` could not be started after all.
+  void CancelStartupFeedback(const std::string& id);
+
  private:
   // Handles one X event; returns what the widget layer should see of it.
   std::optional<BackendEvent> Dispatch(const XEvent& event);
@@ -59,6 +66,8 @@ class X11Backend final : public Backend {
 
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<WindowRegistry> windows_;
+  std::unique_ptr<StartupNotifier> startup_;
+  unsigned long lastUserTime_ = 0;    // server time of the last button event
   std::unique_ptr<HintWindow> hint_;  // created at its first showing
   ErrorBox* modalBox_ = nullptr;      // while ShowErrorBox runs
   // Handed out before any X event: the pointer's place once the box has closed.

@@ -7,9 +7,12 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 
+#include "ui/x11/Monitors.h"
 #include "ui/x11/WindowProperties.h"
 
 namespace ui::x11 {
@@ -20,6 +23,11 @@ constexpr long kMainEvents = ExposureMask | StructureNotifyMask | PropertyChange
                              ButtonPressMask | ButtonReleaseMask;
 // How long we wait for the window manager to tell us its frame before the first showing.
 constexpr std::chrono::milliseconds kFrameExtentsWait(500);
+// A fixed window undoes outside changes to its size at most this often in a
+// row; a window manager that insists beyond that wins, and we say so.
+constexpr int kMaxCorrections = 5;
+// Corrections further apart than this are not one struggle.
+constexpr std::chrono::milliseconds kCorrectionMemory(2000);
 
 struct ExtentsNotice {
   Window window;
@@ -34,9 +42,23 @@ Bool IsExtentsNotice(Display*, XEvent* event, XPointer arg) {
 
 }  // namespace
 
+std::optional<TPoint> X11Window::PointerOnScreen() const {
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned buttons = 0;
+  if (!XQueryPointer(connection_.Native(), connection_.Root(), &root, &child, &rootX, &rootY, &x, &y, &buttons))
+    return std::nullopt;
+  return TPoint{rootX, rootY};
+}
+
 X11Window::X11Window(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
                      WindowClient& client)
-    : connection_(connection), registry_(registry), client_(client), settings_(settings) {
+    : connection_(connection),
+      registry_(registry),
+      client_(client),
+      settings_(settings),
+      sizeHintCorrections_(kMaxCorrections, kCorrectionMemory),
+      sizeCorrections_(kMaxCorrections, kCorrectionMemory) {
   Display* display = connection_.Native();
   // X has no empty windows; a form without a size yet gets one pixel.
   settings_.clientWidth = std::max(1, settings_.clientWidth);
@@ -62,6 +84,9 @@ X11Window::X11Window(Connection& connection, WindowRegistry& registry, const Win
   SetIconProperty(connection_, handle_, settings_.icon);
 
   copier_ = std::make_unique<BufferCopier>(connection_, handle_, TSize{width, height});
+  // Asked now, answered while the form is built and painted: the first
+  // showing then finds the frame known instead of waiting for it.
+  if (settings_.kind == WindowKind::Main) RequestFrameExtents();
 }
 
 X11Window::~X11Window() {
@@ -129,20 +154,22 @@ TRect X11Window::ScreenBounds() const {
 }
 
 void X11Window::CenterOnScreen() {
-  const std::optional<TRect> frame = FrameExtents();
-  // A busy window manager may answer late; the window is then centred as if
-  // frameless now and corrected when the extents arrive.
+  const std::optional<TRect> frame = AwaitFrameExtents();
+  // Without an answer (a busy window manager, or one that was not running
+  // yet) the window is centred as if frameless now and again once the window
+  // manager tells its frame.
   recenterWhenFramed_ = !frame.has_value();
   MoveToScreenCenter(frame.value_or(TRect{}));
 }
 
 void X11Window::MoveToScreenCenter(const TRect& frame) {
-  const TSize screen = connection_.ScreenSize();
+  const TRect area = CentringArea(ListMonitors(connection_.Native(), connection_.Root()), PointerOnScreen(),
+                                  connection_.ScreenSize());
   const int outerWidth = frame.Left + settings_.clientWidth + frame.Right;
   const int outerHeight = frame.Top + settings_.clientHeight + frame.Bottom;
   // With north-west gravity the window manager puts the frame's corner where we ask.
-  const int x = std::max(0, (screen.cx - outerWidth) / 2);
-  const int y = std::max(0, (screen.cy - outerHeight) / 2);
+  const int x = area.Left + std::max(0, (area.Width() - outerWidth) / 2);
+  const int y = area.Top + std::max(0, (area.Height() - outerHeight) / 2);
   placed_ = true;
   SetSizeHints(connection_, handle_, {settings_.clientWidth, settings_.clientHeight}, settings_.resizable,
                placed_);
@@ -150,17 +177,49 @@ void X11Window::MoveToScreenCenter(const TRect& frame) {
 }
 
 void X11Window::PropertyChanged(Atom property) {
-  if (property != connection_.atoms().NET_FRAME_EXTENTS || !recenterWhenFramed_) return;
+  if (property == XA_WM_NORMAL_HINTS && !settings_.resizable && !SizeHintsAreOurs() &&
+      MayCorrect(sizeHintCorrections_, "les indications de taille")) {
+    SetSizeHints(connection_, handle_, {settings_.clientWidth, settings_.clientHeight}, false, placed_);
+    XFlush(connection_.Native());
+    return;
+  }
+  if (property != connection_.atoms().NET_FRAME_EXTENTS) return;
+  if (!shownBefore_) frameAnswered_ = true;
+  if (!recenterWhenFramed_) return;
   recenterWhenFramed_ = false;
   MoveToScreenCenter(ReadFrameExtents(connection_, handle_));
   XFlush(connection_.Native());
 }
 
-std::optional<TRect> X11Window::FrameExtents() {
+void X11Window::Configured(int width, int height) {
+  if (settings_.resizable || (width == settings_.clientWidth && height == settings_.clientHeight)) return;
+  if (!MayCorrect(sizeCorrections_, "la taille")) return;
+  XResizeWindow(connection_.Native(), handle_, unsigned(settings_.clientWidth),
+                unsigned(settings_.clientHeight));
+  XFlush(connection_.Native());
+}
+
+bool X11Window::SizeHintsAreOurs() {
+  XSizeHints hints{};
+  long supplied = 0;
+  if (XGetWMNormalHints(connection_.Native(), handle_, &hints, &supplied) == 0) return false;
+  return (hints.flags & PMinSize) && (hints.flags & PMaxSize) && hints.min_width == settings_.clientWidth &&
+         hints.max_width == settings_.clientWidth && hints.min_height == settings_.clientHeight &&
+         hints.max_height == settings_.clientHeight;
+}
+
+bool X11Window::MayCorrect(CorrectionBudget& budget, const char* what) {
+  if (budget.Exhausted()) return false;
+  if (budget.Spend(Clock::now())) return true;
+  std::fprintf(stderr, "%s: un autre programme change sans cesse %s de la fenêtre ; le programme renonce à la corriger\n",
+               program_invocation_short_name, what);
+  return false;
+}
+
+void X11Window::RequestFrameExtents() {
   Display* display = connection_.Native();
   const Atoms& atoms = connection_.atoms();
-  if (!connection_.WindowManagerSupports(atoms.NET_REQUEST_FRAME_EXTENTS)) return TRect{};
-
+  if (!connection_.WindowManagerSupports(atoms.NET_REQUEST_FRAME_EXTENTS)) return;
   XEvent request{};
   request.xclient.type = ClientMessage;
   request.xclient.window = handle_;
@@ -169,10 +228,17 @@ std::optional<TRect> X11Window::FrameExtents() {
   XSendEvent(display, connection_.Root(), False,
              SubstructureNotifyMask | SubstructureRedirectMask, &request);
   XFlush(display);
+  frameRequestedAt_ = Clock::now();
+}
 
+std::optional<TRect> X11Window::AwaitFrameExtents() {
+  if (!frameRequestedAt_) return std::nullopt;
+  if (frameAnswered_) return ReadFrameExtents(connection_, handle_);
+  Display* display = connection_.Native();
+  const Atoms& atoms = connection_.atoms();
   // The answer is a property change; other events stay queued for the loop.
   ExtentsNotice notice{handle_, atoms.NET_FRAME_EXTENTS};
-  const auto deadline = Clock::now() + kFrameExtentsWait;
+  const auto deadline = *frameRequestedAt_ + kFrameExtentsWait;
   XEvent event;
   while (!XCheckIfEvent(display, &event, IsExtentsNotice, reinterpret_cast<XPointer>(&notice))) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());

@@ -10,6 +10,7 @@
 #include "ui/Backend.h"
 #include "ui/x11/BufferCopier.h"
 #include "ui/x11/Connection.h"
+#include "ui/x11/CorrectionBudget.h"
 #include "ui/x11/WindowRegistry.h"
 
 namespace ui::x11 {
@@ -39,14 +40,25 @@ class X11Window final : public NativeWindow {
   TRect ScreenBounds() const;
   // A property of the window changed (PropertyNotify).
   void PropertyChanged(Atom property);
+  // The server gave the window this size (ConfigureNotify).
+  void Configured(int width, int height);
 
  private:
+  // Centres the window's frame on the primary monitor (or the one under the
+  // pointer, or the whole screen) at its first showing.
   void CenterOnScreen();
+  std::optional<TPoint> PointerOnScreen() const;
   void MoveToScreenCenter(const TRect& frame);
-  // The window manager's frame around our client area (left, top, right, bottom
-  // widths as a rectangle's fields): zeros without a window manager that can
-  // tell us beforehand, nothing when it did not answer in time.
-  std::optional<TRect> FrameExtents();
+  // Asks the window manager for the frame it will give the window, when it
+  // can tell beforehand (_NET_REQUEST_FRAME_EXTENTS).
+  void RequestFrameExtents();
+  // Its answer: the frame's widths (left, top, right, bottom as a rectangle's
+  // fields), or nothing when it was not asked or did not answer in time.
+  std::optional<TRect> AwaitFrameExtents();
+  bool SizeHintsAreOurs();
+  // Whether `budget` allows one more correction; says so on stderr, once, when
+  // it runs out.
+  bool MayCorrect(CorrectionBudget& budget, const char* what);
 
   Connection& connection_;
   WindowRegistry& registry_;
@@ -59,7 +71,13 @@ class X11Window final : public NativeWindow {
   bool placed_ = false;
   // Centred before the window manager told its frame: centre again once it does.
   bool recenterWhenFramed_ = false;
+  std::optional<TimePoint> frameRequestedAt_;
+  bool frameAnswered_ = false;  // the answer came before the first showing
   TCursor cursor_ = TCursor::crDefault;
+  // A fixed window whose size hints or size another program changed takes its
+  // own back, unless that has been undone too often in a row.
+  CorrectionBudget sizeHintCorrections_;
+  CorrectionBudget sizeCorrections_;
 };
 
 }  // namespace ui::x11
