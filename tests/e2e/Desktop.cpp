@@ -124,6 +124,8 @@ void Desktop::StopWindowManager() {
   XSync(display_, False);
 }
 
+std::string Desktop::WindowManagerErrors() { return windowManager_ ? windowManager_->Stderr() : ""; }
+
 void Desktop::StartWindowManager(bool wait) {
   // The window manager's own files go to the scratch folder; it reads the
   // system's default configuration (Alt+F4 closes, and so on).

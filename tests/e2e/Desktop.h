@@ -103,6 +103,8 @@ class Desktop {
   // waiting until it has taken the screen only when `wait` is set.
   void StopWindowManager();
   void StartWindowManager(bool wait = true);
+  // What the window manager wrote on stderr so far.
+  std::string WindowManagerErrors();
 
  private:
   void StartServer();

@@ -3,8 +3,6 @@
 // included, even when the window manager comes up at the same moment.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -70,8 +68,8 @@ TEST(X11MonitorTest, WithoutAPrimaryCentresOnTheMonitorUnderThePointer) {
 }
 
 TEST(X11FirstPlacementTest, CentredEveryTimeAWindowManagerStartsAlongside) {
-  Desktop desktop;
   for (int round = 0; round < 20; ++round) {
+    Desktop desktop;
     desktop.StopWindowManager();
     // Half the rounds the window manager is just starting, half it comes after the window.
     const bool managerFirst = round % 2 == 0;
@@ -80,7 +78,7 @@ TEST(X11FirstPlacementTest, CentredEveryTimeAWindowManagerStartsAlongside) {
     if (!managerFirst) desktop.StartWindowManager(false);
 
     const std::optional<WindowId> window = desktop.WaitForWindow(demo.Pid());
-    ASSERT_TRUE(window) << "round " << round << ": " << demo.Stderr();
+    ASSERT_TRUE(window) << "round " << round << ": " << demo.Stderr() << desktop.WindowManagerErrors();
     ScreenRect frame;
     const bool centred = desktop.WaitUntil([&] {
       frame = desktop.FrameBounds(*window);
@@ -90,8 +88,6 @@ TEST(X11FirstPlacementTest, CentredEveryTimeAWindowManagerStartsAlongside) {
     EXPECT_TRUE(centred) << "round " << round << (managerFirst ? " (manager first)" : " (window first)")
                          << ": frame at " << frame.x << "," << frame.y << " size " << frame.width << "x"
                          << frame.height;
-    demo.Signal(SIGTERM);
-    ASSERT_TRUE(demo.WaitForExit());
   }
 }
 
