@@ -133,7 +133,10 @@ void Desktop::StartWindowManager(bool wait) {
       "openbox", std::vector<std::string>{"--sm-disable"},
       std::vector<std::string>{"DISPLAY=" + displayName_, "XDG_CONFIG_HOME=" + scratch_,
                                "XDG_CACHE_HOME=" + scratch_, "XDG_DATA_HOME=" + scratch_});
-  if (!wait) return;
+  if (wait) WaitForWindowManager();
+}
+
+void Desktop::WaitForWindowManager() {
   const bool ready = WaitUntil([&] {
     const std::vector<long> check = LongProperty(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK");
     return !check.empty() && LongProperty(Window(check[0]), "_NET_SUPPORTING_WM_CHECK") == check;

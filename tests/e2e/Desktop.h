@@ -103,6 +103,8 @@ class Desktop {
   // waiting until it has taken the screen only when `wait` is set.
   void StopWindowManager();
   void StartWindowManager(bool wait = true);
+  // Waits until the window manager has taken the screen; throws when it does not.
+  void WaitForWindowManager();
   // What the window manager wrote on stderr so far.
   std::string WindowManagerErrors();
 

@@ -76,6 +76,7 @@ TEST(X11FirstPlacementTest, CentredEveryTimeAWindowManagerStartsAlongside) {
     if (managerFirst) desktop.StartWindowManager(false);
     Program& demo = desktop.Start(X11_DEMO);
     if (!managerFirst) desktop.StartWindowManager(false);
+    desktop.WaitForWindowManager();
 
     const std::optional<WindowId> window = desktop.WaitForWindow(demo.Pid());
     ASSERT_TRUE(window) << "round " << round << ": " << demo.Stderr() << desktop.WindowManagerErrors();
