@@ -2,7 +2,7 @@
 # on every desktop with glibc 2.31 or newer (Debian 11, Ubuntu 20.04 and
 # later). Made once with debootstrap under build/ and kept there. Needs root.
 debian11_root="$repo_root/build/debian11-root"
-debian11_packages=g++,cmake,ninja-build,pkg-config,libx11-dev,libcairo2-dev,libfontconfig-dev,libjpeg62-turbo-dev,libxext-dev,fonts-dejavu-core
+debian11_packages=g++,cmake,ninja-build,pkg-config,libx11-dev,libxrandr-dev,libcairo2-dev,libfontconfig-dev,libjpeg62-turbo-dev,libxext-dev,fonts-dejavu-core
 
 require_root() {
   if [ "$(id -u)" -ne 0 ]; then
