@@ -24,6 +24,12 @@ AnsiCodePage AnsiCodePage::Japanese() {
   return page;
 }
 
+AnsiCodePage AnsiCodePage::WithLeadBytes(const std::array<bool, 256>& leadBytes) {
+  AnsiCodePage page;
+  page.leadBytes_ = leadBytes;
+  return page;
+}
+
 std::string WindowsLauncherFolder(std::string_view ownPath, const AnsiCodePage& codePage) {
   std::size_t end = 0;  // just past the last separator seen
   for (std::size_t at = 0; at < ownPath.size(); at = NextCharacter(ownPath, at, codePage)) {

@@ -15,6 +15,11 @@ class AnsiCodePage {
   static AnsiCodePage SingleByte() { return AnsiCodePage{}; }
   // The Japanese code page 932, whose lead bytes are 0x81-0x9F and 0xE0-0xFC.
   static AnsiCodePage Japanese();
+  // The code page the running system spells paths in: on Windows its ANSI
+  // code page, elsewhere single-byte.
+  static AnsiCodePage System();
+  // `leadBytes[b]` tells whether byte b opens a two-byte character.
+  static AnsiCodePage WithLeadBytes(const std::array<bool, 256>& leadBytes);
 
   bool IsLeadByte(unsigned char byte) const { return leadBytes_[byte]; }
 

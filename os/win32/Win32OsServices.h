@@ -1,0 +1,32 @@
+// The operating-system services on Windows, through the system's own calls:
+// GetModuleFileNameA, SetCurrentDirectoryA, CreateProcessA, WinExec and
+// ShellExecuteA, with paths and texts in the ANSI code page.
+#pragma once
+
+#include "os/OsServices.h"
+
+namespace os::win32 {
+
+class Win32OsServices : public OsServices {
+ public:
+  PathStyle Style() const override { return PathStyle::Windows; }
+  Result<std::string> OwnPath() override;
+  // Windows paths carry their drive.
+  Result<std::string> MountPointOf(const std::string&) override { return std::string(); }
+  // Fails with the system's code (GetLastError).
+  Result<void> SetCurrentDirectory(const std::string& path) override;
+  // A program that runs in the background keeps its own window; the start
+  // settings reach the program's first window and the pointer's feedback.
+  Result<void> StartProcess(const std::string& applicationPath,
+                            const std::optional<std::vector<std::string>>& commandLine,
+                            const StartSettings& settings) override;
+  // The program is found by the system's search order: the launcher's own
+  // folder first, then the current one, the system folders and the PATH.
+  // Fails with WinExec's result, which is below 32.
+  Result<void> RunCommand(const std::vector<std::string>& command, ShowMode show) override;
+  // `owner` is the window handle whose messages the shell's own boxes belong to.
+  // Fails with ShellExecuteA's result, which is below 32.
+  Result<void> OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) override;
+};
+
+}  // namespace os::win32

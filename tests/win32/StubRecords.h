@@ -1,0 +1,52 @@
+// Test support for real processes under Windows: temporary folders, copies of
+// the stub program, and the records the stubs leave behind.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace win32_stubs {
+
+// A fresh folder, removed with everything in it at the end of its scope.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Copies the stub program to `path`, creating its folders.
+void InstallStub(const std::filesystem::path& path);
+
+// What one stub was started with.
+struct StubRecord {
+  std::string program;      // its own full path
+  std::string commandLine;  // as the system gave it
+  std::string directory;    // its working directory
+  unsigned long flags = 0;  // STARTUPINFO's dwFlags
+  int show = 0;             // and wShowWindow
+};
+
+// Points the stubs this process starts at `folder` for their records, for the
+// life of the object.
+class RecordStubsInto {
+ public:
+  explicit RecordStubsInto(const std::filesystem::path& folder);
+  ~RecordStubsInto();
+  RecordStubsInto(const RecordStubsInto&) = delete;
+  RecordStubsInto& operator=(const RecordStubsInto&) = delete;
+};
+
+// The records in `folder` once there are `count` of them, or what is there
+// when `timeout` has passed: a generous bound for a loaded machine, not a measure.
+std::vector<StubRecord> WaitForRecords(const std::filesystem::path& folder, std::size_t count,
+                                       std::chrono::milliseconds timeout = std::chrono::seconds(60));
+
+}  // namespace win32_stubs
