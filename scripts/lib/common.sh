@@ -27,6 +27,12 @@ test_packages=(
   x11-apps strace shared-mime-info libglib2.0-bin valgrind
 )
 
+# And the Windows build: the MinGW-w64 cross compilers, GoogleTest's sources
+# to cross-build, and Wine to run the tests.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix googletest wine wine64
+)
+
 ensure_packages() {
   local missing=()
   for p in "$@"; do
