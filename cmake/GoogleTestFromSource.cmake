@@ -5,4 +5,13 @@ if(NOT EXISTS ${googletest_source}/CMakeLists.txt)
   message(FATAL_ERROR "GoogleTest's sources are not in ${googletest_source} (Debian package googletest)")
 endif()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${googletest_source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+add_subdirectory(${googletest_source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# Its headers are system headers to our tests, so that our warnings (errors
+# with LAUNCHER_WERROR) stay on our code; set by hand, as CMake 3.18 has no
+# SYSTEM option for add_subdirectory.
+foreach(target gtest gtest_main gmock gmock_main)
+  get_target_property(include_dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
+  if(include_dirs)
+    set_target_properties(${target} PROPERTIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${include_dirs}")
+  endif()
+endforeach()
