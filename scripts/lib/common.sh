@@ -6,7 +6,7 @@ repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Packages that building the launcher and mastering its disc image need.
 build_packages=(
   build-essential cmake ninja-build pkg-config
-  libcairo2-dev libjpeg-dev libx11-dev libxrandr-dev fonts-dejavu-core
+  libcairo2-dev libjpeg-dev libx11-dev libxrandr-dev fonts-dejavu-core fonts-dejavu-extra
   xorriso
 )
 

@@ -22,7 +22,12 @@ using namespace std::chrono_literals;
 using e2e::ScreenRect;
 using e2e::WindowId;
 
-constexpr std::uint32_t kHighlight = 0xFFFF00;
+// Thin regular strokes are smoothed, so few of their pixels are pure yellow:
+// count every pixel where red and green stand far above blue.
+bool IsHighlightYellow(unsigned long pixel) {
+  const int red = int(pixel >> 16 & 0xFF), green = int(pixel >> 8 & 0xFF), blue = int(pixel & 0xFF);
+  return red >= 0xC0 && green >= 0xC0 && blue <= 0x40;
+}
 
 // A hot spot as the user meets it: where it is in the client area, what its
 // hint says and, for an installer, the program it starts, relative to the disc.
@@ -97,7 +102,7 @@ class LauncherDesktopTest : public e2e::DesktopTest {
     if (image == nullptr) return 0;
     int count = 0;
     for (int y = 0; y < area.height; ++y)
-      for (int x = 0; x < area.width; ++x) count += (XGetPixel(image, x, y) & 0xFFFFFF) == kHighlight;
+      for (int x = 0; x < area.width; ++x) count += IsHighlightYellow(XGetPixel(image, x, y));
     XDestroyImage(image);
     return count;
   }

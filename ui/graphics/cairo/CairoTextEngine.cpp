@@ -23,10 +23,22 @@ constexpr int kDefaultCharacterHeight = 11;
 // Metric rounding absorbs float noise: a cell of exactly 13 pixels must not become 14.
 int CeilPixels(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
 
-cairo_font_face_t* CreateFace(const std::string& name, bool bold, bool italic,
-                              const cairo_font_options_t* options) {
+// Faces whose advances do not exceed those of the named typeface, for
+// machines that lack it: the windows bind each text to the width the named
+// face gives it, and fontconfig's own pick for a missing family is usually a
+// wider sans-serif that cuts the last letters off.
+struct NarrowSubstitute {
+  const char* family;
+  const char* substitute;
+};
+constexpr NarrowSubstitute kNarrowSubstitutes[] = {
+    {"Verdana", "DejaVu Sans Condensed"},
+};
+
+FcPattern* MatchFamily(const char* family, bool bold, bool italic,
+                       const cairo_font_options_t* options) {
   FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -35,6 +47,39 @@ cairo_font_face_t* CreateFace(const std::string& name, bool bold, bool italic,
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(nullptr, pattern, &result);
   FcPatternDestroy(pattern);
+  return match;
+}
+
+// Whether `match` is a face of `family` itself rather than a stand-in.
+bool IsOfFamily(FcPattern* match, const char* family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0) return true;
+  }
+  return false;
+}
+
+FcPattern* MatchFont(const std::string& name, bool bold, bool italic,
+                     const cairo_font_options_t* options) {
+  FcPattern* match = MatchFamily(name.c_str(), bold, italic, options);
+  if (match && IsOfFamily(match, name.c_str())) return match;
+  for (const NarrowSubstitute& narrow : kNarrowSubstitutes) {
+    if (FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(name.c_str()),
+                           reinterpret_cast<const FcChar8*>(narrow.family)) != 0)
+      continue;
+    FcPattern* substitute = MatchFamily(narrow.substitute, bold, italic, options);
+    if (substitute && IsOfFamily(substitute, narrow.substitute)) {
+      if (match) FcPatternDestroy(match);
+      return substitute;
+    }
+    if (substitute) FcPatternDestroy(substitute);
+  }
+  return match;
+}
+
+cairo_font_face_t* CreateFace(const std::string& name, bool bold, bool italic,
+                              const cairo_font_options_t* options) {
+  FcPattern* match = MatchFont(name, bold, italic, options);
   if (!match) {
     // No font at all on this machine: cairo's built-in outline font still shows the text.
     return cairo_toy_font_face_create("sans-serif",

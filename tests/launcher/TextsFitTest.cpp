@@ -1,0 +1,87 @@
+// Every caption and label of every edition, in every catalogue, must fit the
+// bounds its window description gives it when drawn with this machine's real
+// fonts: a hot spot's caption within its width, each word of a wrapped label
+// within the label's width. A text that overflows loses its last letters.
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hotspot/HotSpot.h"
+#include "resources/Resources.h"
+#include "tests/launcher/LauncherFixture.h"
+#include "texts/LaunchTexts.h"
+#include "ui/Label.h"
+#include "ui/graphics/TextEngine.h"
+
+namespace launcher::testing {
+namespace {
+
+std::vector<std::string> Catalogues() {
+  std::vector<std::string> names;
+  for (const auto* entry = resources::embedded::table; !entry->name.empty(); ++entry) {
+    if (entry->name.starts_with("texts/") && entry->name.ends_with(".catalog")) names.emplace_back(entry->name);
+  }
+  return names;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = text.find_first_not_of(' ', pos);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    words.push_back(text.substr(start, end - start));
+    pos = end;
+  }
+  return words;
+}
+
+// Each text of `window` that overflows its bounds, one line each.
+std::string Overflows(ui::TForm& window) {
+  ui::graphics::TextEngine& engine = ui::graphics::PlatformTextEngine();
+  std::ostringstream out;
+  auto report = [&](const ui::TControl& control, std::string_view text, int right, int bound) {
+    out << "  " << control.Name() << ": \"" << text << "\" ends at " << right << " px, bound " << bound
+        << " px\n";
+  };
+  for (ui::TControl* control : window.Controls()) {
+    if (auto* spot = dynamic_cast<hotspot::THotSpot*>(control)) {
+      const int right = spot->TextRect().Left + engine.Measure(spot->Font(), spot->Caption()).cx;
+      if (right > spot->Width()) report(*spot, spot->Caption(), right, spot->Width());
+    } else if (auto* label = dynamic_cast<ui::TLabel*>(control)) {
+      if (!label->WordWrap()) {
+        const int width = engine.Measure(label->Font(), label->Caption()).cx;
+        if (width > label->Width()) report(*label, label->Caption(), width, label->Width());
+        continue;
+      }
+      for (std::string_view word : Words(label->Caption())) {
+        const int width = engine.Measure(label->Font(), word).cx;
+        if (width > label->Width()) report(*label, word, width, label->Width());
+      }
+    }
+  }
+  return out.str();
+}
+
+TEST(TextsFitTest, EveryCaptionAndLabelFitsItsBoundsInEveryEditionAndCatalogue) {
+  const std::vector<std::string> catalogues = Catalogues();
+  ASSERT_FALSE(catalogues.empty());
+  for (const std::string& catalogue : catalogues) {
+    for (TBuildEdition edition : {TBuildEdition::ebBase, TBuildEdition::ebEnterprise,
+                                  TBuildEdition::ebProfessional, TBuildEdition::ebStandard,
+                                  TBuildEdition::ebZarnex}) {
+      os::RecordingOsServices system;
+      ui::HeadlessBackend backend;
+      Launcher launcher(backend, system, "/media/cdrom/Install", texts::LaunchTexts(catalogue));
+      ui::TForm& window = launcher.Start(edition);
+      window.Show();
+      launcher.App().ProcessMessages();
+      const std::string overflows = Overflows(window);
+      EXPECT_TRUE(overflows.empty()) << window.Name() << " with " << catalogue << ":\n" << overflows;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace launcher::testing
