@@ -106,6 +106,7 @@ TEST_F(DiscImageTest, DesktopTakesTheLauncherForAProgram) {
 }
 
 TEST_F(DiscImageTest, LauncherAsksOnlyForLibrariesEveryDesktopHas) {
+  if (LAUNCHER_SANITIZED) GTEST_SKIP() << "a sanitized launcher needs the sanitizers' runtime libraries";
   const Outcome check = RunTool(CHECK_PORTABLE, {disc_.Path("Install.x86_64")});
   EXPECT_TRUE(check.succeeded) << check.out << check.err;
   EXPECT_NE(check.out.find("highest GLIBCXX_: none"), std::string::npos) << check.out;

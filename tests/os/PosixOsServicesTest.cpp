@@ -36,6 +36,7 @@ TEST(PosixOsServices, OwnPathHoldsUnderValgrind) {
   // of that link would see valgrind's own tool.
   const fs::path valgrind = "/usr/bin/valgrind";
   if (!fs::exists(valgrind)) GTEST_SKIP() << "valgrind is not installed";
+  if (LAUNCHER_SANITIZED) GTEST_SKIP() << "valgrind cannot run a program built with AddressSanitizer";
   stubs::TemporaryFolder folder;
   const fs::path probe = folder.Path() / "Install";
   fs::copy_file(LAUNCHER_OWN_PATH_PROBE, probe);
