@@ -1,0 +1,280 @@
+// The Windows back-end against the system's own windows (under Wine in CI):
+// what each message becomes, the loop handing out one event per message and
+// sleeping until a message or the deadline, the dialog frame, the hint window,
+// and the error box that disables every window while it is open.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "ui/graphics/Surface.h"
+#include "ui/win32/HintWindow.h"
+#include "ui/win32/InputMessage.h"
+#include "ui/win32/Win32Backend.h"
+#include "ui/win32/Win32Window.h"
+
+namespace {
+
+using namespace ui;
+using ui::win32::HintWindow;
+using ui::win32::InputMessage;
+using ui::win32::TranslateInput;
+using ui::win32::Win32Backend;
+using ui::win32::Win32Window;
+using Kind = BackendEvent::Kind;
+
+class BufferedClient final : public WindowClient {
+ public:
+  explicit BufferedClient(TSize size) : buffer_(graphics::CreateSurface(size, graphics::PixelFormat::Opaque)) {}
+  graphics::Surface* BackBuffer() override { return buffer_.get(); }
+
+ private:
+  std::unique_ptr<graphics::Surface> buffer_;
+};
+
+WindowSettings DialogSettings(WindowKind kind = WindowKind::Main) {
+  WindowSettings settings;
+  settings.kind = kind;
+  settings.caption = "Lanceur";
+  settings.clientWidth = 656;
+  settings.clientHeight = 335;
+  return settings;
+}
+
+TEST(Win32InputMessages, PointerButtonsAndCloseBecomeEventsAndNothingElseDoes) {
+  struct Case {
+    const char* what;
+    UINT message;
+    LPARAM lParam;
+    std::optional<Kind> kind;
+    TPoint pos;
+    TMouseButton button;
+  };
+  const Case cases[] = {
+      {"move", WM_MOUSEMOVE, MAKELPARAM(10, 20), Kind::PointerMove, {10, 20}, TMouseButton::mbLeft},
+      {"move left of and above a window that holds the pointer", WM_MOUSEMOVE, MAKELPARAM(-5, -7),
+       Kind::PointerMove, {-5, -7}, TMouseButton::mbLeft},
+      {"leave", WM_MOUSELEAVE, 0, Kind::PointerLeave, {}, TMouseButton::mbLeft},
+      {"left press", WM_LBUTTONDOWN, MAKELPARAM(3, 4), Kind::ButtonDown, {3, 4}, TMouseButton::mbLeft},
+      {"left release", WM_LBUTTONUP, MAKELPARAM(3, 4), Kind::ButtonUp, {3, 4}, TMouseButton::mbLeft},
+      {"right press", WM_RBUTTONDOWN, MAKELPARAM(1, 2), Kind::ButtonDown, {1, 2}, TMouseButton::mbRight},
+      {"right release", WM_RBUTTONUP, MAKELPARAM(1, 2), Kind::ButtonUp, {1, 2}, TMouseButton::mbRight},
+      {"middle press", WM_MBUTTONDOWN, MAKELPARAM(5, 6), Kind::ButtonDown, {5, 6}, TMouseButton::mbMiddle},
+      {"middle release", WM_MBUTTONUP, MAKELPARAM(5, 6), Kind::ButtonUp, {5, 6}, TMouseButton::mbMiddle},
+      {"close box, Alt+F4, the task bar's close", WM_CLOSE, 0, Kind::CloseRequest, {}, TMouseButton::mbLeft},
+      {"wheel", WM_MOUSEWHEEL, MAKELPARAM(1, 1), std::nullopt, {}, TMouseButton::mbLeft},
+      {"key", WM_KEYDOWN, 0, std::nullopt, {}, TMouseButton::mbLeft},
+      {"move over the frame", WM_NCMOUSEMOVE, MAKELPARAM(1, 1), std::nullopt, {}, TMouseButton::mbLeft},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<InputMessage> input = TranslateInput(c.message, 0, c.lParam);
+    ASSERT_EQ(input.has_value(), c.kind.has_value());
+    if (!input) continue;
+    EXPECT_EQ(input->kind, *c.kind);
+    EXPECT_EQ(input->pos, c.pos);
+    EXPECT_EQ(input->button, c.button);
+  }
+}
+
+class Win32BackendTest : public ::testing::Test {
+ protected:
+  Win32Window& MakeWindow(WindowKind kind = WindowKind::Main) {
+    native_ = backend_.CreateWindow(DialogSettings(kind), client_);
+    return static_cast<Win32Window&>(*native_);
+  }
+
+  Win32Backend backend_;
+  BufferedClient client_{{656, 335}};
+  std::unique_ptr<NativeWindow> native_;
+};
+
+TEST_F(Win32BackendTest, HandsOutOneEventPerMessageInOrderWithTheWindowAndItsScreenPoint) {
+  Win32Window& window = MakeWindow();
+  POINT origin{0, 0};
+  ClientToScreen(window.Handle(), &origin);
+  PostMessageW(window.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(10, 20));
+  PostMessageW(window.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(11, 21));
+
+  const std::optional<BackendEvent> move = backend_.PollEvent();
+  ASSERT_TRUE(move);
+  EXPECT_EQ(move->kind, Kind::PointerMove);
+  EXPECT_EQ(move->window, &window);
+  EXPECT_EQ(move->client, &client_);
+  EXPECT_EQ(move->pos, TPoint(10, 20));
+  EXPECT_EQ(move->screenPos, TPoint(origin.x + 10, origin.y + 20));
+
+  const std::optional<BackendEvent> press = backend_.PollEvent();
+  ASSERT_TRUE(press);
+  EXPECT_EQ(press->kind, Kind::ButtonDown);
+  EXPECT_EQ(press->pos, TPoint(11, 21));
+  // The press holds the pointer for the window until the release.
+  EXPECT_EQ(GetCapture(), window.Handle());
+
+  EXPECT_FALSE(backend_.PollEvent()) << "the queue has emptied";
+  PostMessageW(window.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(11, 21));
+  ASSERT_TRUE(backend_.PollEvent());
+  EXPECT_NE(GetCapture(), window.Handle());
+}
+
+TEST_F(Win32BackendTest, CloseRequestLeavesTheWindowToTheApplication) {
+  Win32Window& window = MakeWindow();
+  PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
+  const std::optional<BackendEvent> close = backend_.WaitEvent(std::nullopt);
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->kind, Kind::CloseRequest);
+  EXPECT_TRUE(IsWindow(window.Handle()));
+}
+
+TEST_F(Win32BackendTest, WaitingEndsAtTheDeadlineWithoutAnEventAndNotBefore) {
+  MakeWindow();
+  while (backend_.PollEvent()) {
+  }
+  const TimePoint deadline = backend_.Now() + std::chrono::milliseconds(50);
+  EXPECT_FALSE(backend_.WaitEvent(deadline));
+  EXPECT_GE(backend_.Now(), deadline);
+  // A deadline already past returns at once.
+  EXPECT_FALSE(backend_.WaitEvent(backend_.Now() - std::chrono::seconds(1)));
+}
+
+TEST_F(Win32BackendTest, AMessageFromAnotherThreadWakesTheWait) {
+  Win32Window& window = MakeWindow();
+  while (backend_.PollEvent()) {
+  }
+  const HWND handle = window.Handle();
+  std::thread poster([handle] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    PostMessageW(handle, WM_MOUSEMOVE, 0, MAKELPARAM(7, 8));
+  });
+  // Far enough that only the message can end the wait.
+  const std::optional<BackendEvent> event = backend_.WaitEvent(backend_.Now() + std::chrono::minutes(5));
+  poster.join();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->kind, Kind::PointerMove);
+  EXPECT_EQ(event->pos, TPoint(7, 8));
+}
+
+TEST_F(Win32BackendTest, EventsOfADestroyedWindowAreDropped) {
+  Win32Window& window = MakeWindow();
+  backend_.Deliver(window, {Kind::PointerMove, {1, 1}, TMouseButton::mbLeft});
+  native_.reset();
+  EXPECT_FALSE(backend_.PollEvent());
+}
+
+TEST_F(Win32BackendTest, TheMainWindowIsAFixedDialogWithTheExactClientSizeCentredOnTheScreen) {
+  Win32Window& window = MakeWindow();
+  const auto style = DWORD(GetWindowLongPtrW(window.Handle(), GWL_STYLE));
+  const auto exStyle = DWORD(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE));
+  EXPECT_TRUE(style & WS_CAPTION);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  EXPECT_TRUE(exStyle & WS_EX_DLGMODALFRAME) << "no icon in the title bar";
+  EXPECT_TRUE(exStyle & WS_EX_APPWINDOW) << "the program's task-bar entry";
+
+  HMENU menu = GetSystemMenu(window.Handle(), FALSE);
+  ASSERT_NE(menu, nullptr);
+  for (UINT command : {SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+    EXPECT_EQ(GetMenuState(menu, command, MF_BYCOMMAND), UINT(-1)) << command;
+  EXPECT_NE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND), UINT(-1));
+  EXPECT_NE(GetMenuState(menu, SC_MOVE, MF_BYCOMMAND), UINT(-1));
+
+  window.Show(ShowPlacement::ScreenCenter);
+  RECT client, frame;
+  GetClientRect(window.Handle(), &client);
+  GetWindowRect(window.Handle(), &frame);
+  EXPECT_EQ(client.right, 656);
+  EXPECT_EQ(client.bottom, 335);
+  EXPECT_EQ(frame.left, std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2));
+  EXPECT_EQ(frame.top, std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2));
+
+  // Only the first showing places the window.
+  SetWindowPos(window.Handle(), nullptr, 5, 6, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  window.Hide();
+  window.Show(ShowPlacement::ScreenCenter);
+  GetWindowRect(window.Handle(), &frame);
+  EXPECT_EQ(frame.left, 5);
+  EXPECT_EQ(frame.top, 6);
+}
+
+TEST_F(Win32BackendTest, TheHintIsATopMostWindowWithTheTextThatHides) {
+  backend_.ShowHint("Parcourir le contenu du Orvane CD.", {100, 100});
+  const HWND hint = FindWindowW(HintWindow::kClassName, nullptr);
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hint));
+  EXPECT_TRUE(GetWindowLongPtrW(hint, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(GetWindowLongPtrW(hint, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
+  wchar_t text[64] = {};
+  GetWindowTextW(hint, text, 64);
+  EXPECT_STREQ(text, L"Parcourir le contenu du Orvane CD.");
+  RECT where;
+  GetWindowRect(hint, &where);
+  EXPECT_GT(where.top, 100) << "below the pointer";
+  backend_.HideHint();
+  EXPECT_FALSE(IsWindowVisible(hint));
+}
+
+TEST(Win32HintPlacement, BelowThePointerInsideTheArea) {
+  const TRect area{0, 0, 800, 600};
+  struct Case {
+    const char* what;
+    TPoint pointer;
+    TPoint expected;
+  };
+  const Case cases[] = {
+      {"below the arrow", {100, 100}, {100, 120}},
+      {"above the pointer at the bottom", {100, 590}, {100, 570}},
+      {"pushed left at the right edge", {790, 100}, {700, 120}},
+      {"never left of the area", {-30, 100}, {0, 120}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TRect placed = HintWindow::Placement({100, 20}, c.pointer, area);
+    EXPECT_EQ(TPoint(placed.Left, placed.Top), c.expected);
+    EXPECT_EQ(placed.Width(), 100);
+  }
+}
+
+// Finds the error box from another thread, checks every window of the
+// program is disabled while it is open, and presses its OK button.
+TEST_F(Win32BackendTest, TheErrorBoxIsOwnedByTheMainWindowDisablesEveryWindowAndDropsInput) {
+  Win32Window& window = MakeWindow();
+  window.Show(ShowPlacement::ScreenCenter);
+  BufferedClient holderClient({10, 10});
+  const std::unique_ptr<NativeWindow> holder = backend_.CreateWindow(DialogSettings(WindowKind::Hidden), holderClient);
+  const HWND main = window.Handle();
+  const HWND hidden = static_cast<Win32Window&>(*holder).Handle();
+  while (backend_.PollEvent()) {
+  }
+
+  std::atomic<bool> ownedByMain = false, mainDisabled = false, holderDisabled = false;
+  std::thread user([&] {
+    HWND box = nullptr;
+    for (int tries = 0; !box && tries < 600; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      box = FindWindowW(L"#32770", L"Install");
+    }
+    if (!box) return;
+    ownedByMain = GetWindow(box, GW_OWNER) == main;
+    mainDisabled = !IsWindowEnabled(main);
+    holderDisabled = !IsWindowEnabled(hidden);
+    PostMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));  // dropped
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  });
+  backend_.ShowErrorBox(&window, "Install", "Fichier introuvable.");
+  user.join();
+
+  EXPECT_TRUE(ownedByMain);
+  EXPECT_TRUE(mainDisabled);
+  EXPECT_TRUE(holderDisabled);
+  EXPECT_TRUE(IsWindowEnabled(main));
+  EXPECT_TRUE(IsWindowEnabled(hidden));
+  // Afterwards the widget layer learns where the pointer is, and nothing else.
+  const std::optional<BackendEvent> after = backend_.PollEvent();
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(after->kind == Kind::PointerMove || after->kind == Kind::PointerLeave);
+  EXPECT_FALSE(backend_.PollEvent());
+}
+
+}  // namespace

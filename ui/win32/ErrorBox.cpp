@@ -1,0 +1,33 @@
+#include "ui/win32/ErrorBox.h"
+
+#include <vector>
+
+#include "ui/win32/Wide.h"
+
+namespace ui::win32 {
+namespace {
+
+BOOL CALLBACK DisableEnabled(HWND window, LPARAM disabled) {
+  if (IsWindowEnabled(window)) {
+    EnableWindow(window, FALSE);
+    reinterpret_cast<std::vector<HWND>*>(disabled)->push_back(window);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void ShowErrorBox(HWND owner, const std::string& captionUtf8, const std::string& messageUtf8) {
+  // The message box itself disables only its owner: the program's other
+  // windows (the picture holder, the hint) go too, and come back afterwards.
+  std::vector<HWND> disabled;
+  EnumThreadWindows(GetCurrentThreadId(), DisableEnabled, reinterpret_cast<LPARAM>(&disabled));
+  UINT style = MB_OK | MB_ICONSTOP;
+  if (!owner) style |= MB_TASKMODAL;
+  MessageBoxW(owner, Wide(messageUtf8).c_str(), Wide(captionUtf8).c_str(), style);
+  for (HWND window : disabled)
+    if (IsWindow(window)) EnableWindow(window, TRUE);
+  if (owner && IsWindowVisible(owner)) SetActiveWindow(owner);
+}
+
+}  // namespace ui::win32

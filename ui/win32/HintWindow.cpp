@@ -1,0 +1,122 @@
+#include "ui/win32/HintWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/win32/Wide.h"
+
+namespace ui::win32 {
+namespace {
+
+// The pointer's own height: the hint starts below the arrow, not under its tip.
+constexpr int kPointerHeight = 20;
+constexpr int kPaddingX = 3;  // between the border and the text
+constexpr int kPaddingY = 1;
+
+// The font the system gives tool tips and status bars.
+HFONT CreateHintFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    return CreateFontIndirectW(&metrics.lfStatusFont);
+  return nullptr;
+}
+
+}  // namespace
+
+HintWindow::HintWindow() : font_(CreateHintFont()) {
+  handle_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, L"",
+                            WS_POPUP | WS_BORDER, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr),
+                            this);
+  if (!handle_) {
+    if (font_) DeleteObject(font_);
+    throw std::runtime_error("cannot create the hint window");
+  }
+}
+
+HintWindow::~HintWindow() {
+  SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  DestroyWindow(handle_);
+  if (font_) DeleteObject(font_);
+}
+
+LRESULT CALLBACK HintWindow::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* hint = reinterpret_cast<HintWindow*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+  switch (message) {
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;  // the pointer stays with the window under the hint
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_PAINT:
+      if (hint) {
+        hint->Paint();
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+TSize HintWindow::Measure(const std::wstring& text) const {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+  RECT extent{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), int(text.size()), &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  return {extent.right - extent.left, extent.bottom - extent.top};
+}
+
+TRect HintWindow::Placement(TSize size, TPoint pointer, const TRect& area) {
+  int x = pointer.X;
+  int y = pointer.Y + kPointerHeight;
+  if (y + size.cy > area.Bottom) y = pointer.Y - size.cy;
+  x = std::clamp(x, area.Left, std::max(area.Left, area.Right - size.cx));
+  y = std::clamp(y, area.Top, std::max(area.Top, area.Bottom - size.cy));
+  return Bounds(x, y, size.cx, size.cy);
+}
+
+void HintWindow::Show(const std::string& utf8, TPoint pointer) {
+  text_ = Wide(utf8);
+  // The text is also the window's name, for accessibility tools and tests.
+  SetWindowTextW(handle_, text_.c_str());
+  const TSize extent = Measure(text_);
+  const TSize size{extent.cx + 2 * (kPaddingX + 1), extent.cy + 2 * (kPaddingY + 1)};
+
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromPoint(POINT{pointer.X, pointer.Y}, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const TRect where = Placement(size, pointer, {work.left, work.top, work.right, work.bottom});
+  SetWindowPos(handle_, HWND_TOPMOST, where.Left, where.Top, where.Width(), where.Height(),
+               SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  InvalidateRect(handle_, nullptr, TRUE);
+  UpdateWindow(handle_);
+}
+
+void HintWindow::Hide() {
+  if (IsWindowVisible(handle_)) ShowWindow(handle_, SW_HIDE);
+}
+
+void HintWindow::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(handle_, &paint);
+  RECT client;
+  GetClientRect(handle_, &client);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_INFOBK));
+  HGDIOBJ previous = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+  RECT text{client.left + kPaddingX, client.top + kPaddingY, client.right, client.bottom};
+  DrawTextW(dc, text_.c_str(), int(text_.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, previous);
+  EndPaint(handle_, &paint);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,42 @@
+// The hint window: a top-most pop-up in the system's hint colours and font
+// that never takes the activation or the pointer from the window under it.
+#pragma once
+
+#include <string>
+
+#include "ui/Types.h"
+#include "ui/win32/WindowsApi.h"
+
+namespace ui::win32 {
+
+class HintWindow {
+ public:
+  static constexpr const wchar_t* kClassName = L"LauncherHint";
+  static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HintWindow();
+  ~HintWindow();
+  HintWindow(const HintWindow&) = delete;
+  HintWindow& operator=(const HintWindow&) = delete;
+
+  // One line of text just below `pointer` (screen coordinates), kept inside
+  // the work area of the monitor the pointer is on.
+  void Show(const std::string& utf8, TPoint pointer);
+  void Hide();
+
+  HWND Handle() const { return handle_; }
+
+  // Where a hint of `size` goes for `pointer` within `area`: below the
+  // pointer's arrow, above it when there is no room below.
+  static TRect Placement(TSize size, TPoint pointer, const TRect& area);
+
+ private:
+  void Paint();
+  TSize Measure(const std::wstring& text) const;
+
+  HWND handle_ = nullptr;
+  HFONT font_ = nullptr;
+  std::wstring text_;
+};
+
+}  // namespace ui::win32

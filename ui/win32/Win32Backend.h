@@ -1,0 +1,57 @@
+// The widget layer on Windows: native windows over the system's own, pointer
+// input, the hint window and the error box, and an event loop that handles one
+// message at a time and sleeps in MsgWaitForMultipleObjectsEx until the next
+// message or deadline. The back-end sets no timer of its own.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "ui/Backend.h"
+
+namespace ui::win32 {
+
+class HintWindow;
+struct InputMessage;
+class Win32Window;
+
+class Win32Backend final : public Backend {
+ public:
+  // Registers the window classes. `iconResource` is the program's icon in
+  // its own resources (0: none), shown by the task-bar entry.
+  explicit Win32Backend(int iconResource = 0);
+  ~Win32Backend() override;
+  Win32Backend(const Win32Backend&) = delete;
+  Win32Backend& operator=(const Win32Backend&) = delete;
+
+  std::unique_ptr<NativeWindow> CreateWindow(const WindowSettings& settings, WindowClient& client) override;
+  std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
+  std::optional<BackendEvent> PollEvent() override;
+  TimePoint Now() const override { return Clock::now(); }
+  std::chrono::milliseconds DoubleClickTime() const override;
+  TSize DoubleClickArea() const override;
+  void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void HideHint() override;
+  void ShowErrorBox(NativeWindow* owner, const std::string& caption,
+                    const std::string& message) override;
+
+  // From a window's procedure: the widget layer's view of one of its messages.
+  // Input that arrives while the error box is open is dropped.
+  void Deliver(Win32Window& window, const InputMessage& input);
+  // The window is going: its events still queued are dropped.
+  void Forget(const Win32Window& window);
+
+ private:
+  // Dispatches system messages until one gave an event or none is left.
+  bool PumpUntilEvent();
+  std::optional<BackendEvent> TakeQueued();
+  BackendEvent PointerNow(Win32Window& window) const;
+
+  std::deque<BackendEvent> queue_;
+  std::unique_ptr<HintWindow> hint_;  // created at its first showing
+  bool modal_ = false;                // while the error box is open
+  bool quit_ = false;                 // WM_QUIT seen: the session is ending
+};
+
+}  // namespace ui::win32

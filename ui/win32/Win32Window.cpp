@@ -1,0 +1,235 @@
+// Window styles: a dialog frame (WS_EX_DLGMODALFRAME: no icon in the title
+// bar) with the close box only; the main window is unowned and marked as an
+// application window, so it is the program's task-bar entry and shows the
+// window class's icon there.
+#include "ui/win32/Win32Window.h"
+
+#include <algorithm>
+
+#include "ui/graphics/Surface.h"
+#include "ui/graphics/gdi/GdiSurface.h"
+#include "ui/win32/InputMessage.h"
+#include "ui/win32/Win32Backend.h"
+#include "ui/win32/Wide.h"
+
+namespace ui::win32 {
+namespace {
+
+DWORD StyleOf(const WindowSettings& settings) {
+  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  if (settings.resizable) style |= WS_THICKFRAME;
+  if (settings.minimizeBox) style |= WS_MINIMIZEBOX;
+  if (settings.maximizeBox) style |= WS_MAXIMIZEBOX;
+  return style;
+}
+
+DWORD ExStyleOf(const WindowSettings& settings) {
+  DWORD exStyle = settings.resizable ? 0 : WS_EX_DLGMODALFRAME;
+  if (settings.kind == WindowKind::Main) exStyle |= WS_EX_APPWINDOW;
+  return exStyle;
+}
+
+RECT FrameFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle) {
+  RECT frame{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  return frame;
+}
+
+LPCSTR SystemCursorOf(TCursor cursor) {
+  switch (cursor) {
+    case TCursor::crHandPoint:
+      return IDC_HAND;
+    case TCursor::crIBeam:
+      return IDC_IBEAM;
+    case TCursor::crHourGlass:
+      return IDC_WAIT;
+    case TCursor::crDefault:
+    case TCursor::crArrow:
+      break;
+  }
+  return IDC_ARROW;
+}
+
+// The system menu of a fixed window offers only moving and closing.
+void TrimSystemMenu(HWND handle, const WindowSettings& settings) {
+  HMENU menu = GetSystemMenu(handle, FALSE);
+  if (!menu) return;
+  if (!settings.resizable) DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+  if (!settings.minimizeBox) DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
+  if (!settings.maximizeBox) DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+  if (!settings.minimizeBox && !settings.maximizeBox) DeleteMenu(menu, SC_RESTORE, MF_BYCOMMAND);
+}
+
+}  // namespace
+
+Win32Window::Win32Window(Win32Backend& backend, const WindowSettings& settings, WindowClient& client)
+    : backend_(backend),
+      client_(client),
+      kind_(settings.kind),
+      style_(StyleOf(settings)),
+      exStyle_(ExStyleOf(settings)) {
+  const RECT frame = FrameFor(settings.clientWidth, settings.clientHeight, style_, exStyle_);
+  handle_ = CreateWindowExW(exStyle_, kClassName, Wide(settings.caption).c_str(), style_, 0, 0,
+                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
+  if (!handle_) throw std::runtime_error("cannot create a window");
+  TrimSystemMenu(handle_, settings);
+}
+
+Win32Window::~Win32Window() {
+  backend_.Forget(*this);
+  SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  DestroyWindow(handle_);
+}
+
+LRESULT CALLBACK Win32Window::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+  // Messages before WM_NCCREATE and after the window's destructor began.
+  if (!window || (window->handle_ && window->handle_ != handle))
+    return DefWindowProcW(handle, message, wParam, lParam);
+  if (!window->handle_) window->handle_ = handle;
+  return window->Handle(message, wParam, lParam);
+}
+
+LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the back buffer covers the whole client area
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == handle_) {
+        ::SetCursor(LoadCursorA(nullptr, SystemCursorOf(cursor_)));
+        return TRUE;
+      }
+      break;
+    case WM_MOUSEMOVE:
+      TrackLeave();
+      break;
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      // Moves and the release reach the window wherever the pointer goes.
+      SetCapture(handle_);
+      break;
+    default:
+      break;
+  }
+  if (const auto input = TranslateInput(message, wParam, lParam)) {
+    backend_.Deliver(*this, *input);
+    if (input->kind == BackendEvent::Kind::ButtonUp) ReleaseButtons(wParam);
+    return 0;  // WM_CLOSE included: the application decides, nothing is destroyed here
+  }
+  return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void Win32Window::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(handle_, &paint);
+  CopyBuffer(dc, paint.rcPaint);
+  EndPaint(handle_, &paint);
+}
+
+void Win32Window::CopyBuffer(HDC dc, const RECT& rect) {
+  graphics::Surface* buffer = client_.BackBuffer();
+  if (!buffer) return;
+  HDC source = graphics::AsGdi(*buffer).DeviceContext();
+  BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source, rect.left,
+         rect.top, SRCCOPY);
+}
+
+void Win32Window::Present(const TRect& rect) {
+  if (!IsWindowVisible(handle_)) return;
+  HDC dc = GetDC(handle_);
+  CopyBuffer(dc, RECT{rect.Left, rect.Top, rect.Right, rect.Bottom});
+  ReleaseDC(handle_, dc);
+}
+
+void Win32Window::TrackLeave() {
+  if (trackingLeave_) return;
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
+  trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+}
+
+void Win32Window::ReleaseButtons(WPARAM heldButtons) {
+  if (heldButtons & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) return;
+  if (GetCapture() != handle_) return;
+  ReleaseCapture();
+  // Released outside: the leave that the capture held back.
+  if (!PointerInside()) {
+    trackingLeave_ = false;
+    backend_.Deliver(*this, {BackendEvent::Kind::PointerLeave, {}, TMouseButton::mbLeft});
+  }
+}
+
+bool Win32Window::PointerInside() const {
+  POINT pointer;
+  if (!GetCursorPos(&pointer) || WindowFromPoint(pointer) != handle_) return false;
+  RECT client;
+  GetClientRect(handle_, &client);
+  ScreenToClient(handle_, &pointer);
+  return PtInRect(&client, pointer) != FALSE;
+}
+
+void Win32Window::SetCaption(const std::string& utf8) { SetWindowTextW(handle_, Wide(utf8).c_str()); }
+
+void Win32Window::SetClientSize(int width, int height) {
+  const RECT frame = FrameFor(width, height, style_, exStyle_);
+  SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::Show(ShowPlacement placement) {
+  if (placement == ShowPlacement::ScreenCenter && !shownBefore_) CenterOnScreen();
+  ShowWindow(handle_, shownBefore_ ? SW_SHOW : FirstShowCommand());
+  shownBefore_ = true;
+  UpdateWindow(handle_);
+}
+
+void Win32Window::Hide() { ShowWindow(handle_, SW_HIDE); }
+
+void Win32Window::SetCursor(TCursor cursor) {
+  cursor_ = cursor;
+  // The system asks again only on the next move: the new shape shows now.
+  if (PointerInside()) ::SetCursor(LoadCursorA(nullptr, SystemCursorOf(cursor_)));
+}
+
+void Win32Window::CenterOnScreen() {
+  RECT frame;
+  GetWindowRect(handle_, &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+  const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+  SetWindowPos(handle_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The main window's first showing follows the show request the program was
+// started with: maximised or minimised when it asked so, otherwise normal.
+int Win32Window::FirstShowCommand() const {
+  if (kind_ != WindowKind::Main) return SW_SHOWNORMAL;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoW(&startup);
+  if (!(startup.dwFlags & STARTF_USESHOWWINDOW)) return SW_SHOWNORMAL;
+  switch (startup.wShowWindow) {
+    case SW_SHOWMAXIMIZED:
+      return SW_SHOWMAXIMIZED;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+      return SW_SHOWMINIMIZED;
+    default:
+      return SW_SHOWNORMAL;
+  }
+}
+
+}  // namespace ui::win32

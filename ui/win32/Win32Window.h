@@ -1,0 +1,59 @@
+// A form's native window: a dialog-framed window that shows the form's back
+// buffer (a DIB section) and turns its input messages into the widget
+// layer's events.
+#pragma once
+
+#include "ui/Backend.h"
+#include "ui/win32/WindowsApi.h"
+
+namespace ui::win32 {
+
+class Win32Backend;
+
+class Win32Window final : public NativeWindow {
+ public:
+  // The window class's name, registered by the back-end.
+  static constexpr const wchar_t* kClassName = L"LauncherForm";
+  static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+
+  Win32Window(Win32Backend& backend, const WindowSettings& settings, WindowClient& client);
+  ~Win32Window() override;
+  Win32Window(const Win32Window&) = delete;
+  Win32Window& operator=(const Win32Window&) = delete;
+
+  void SetCaption(const std::string& utf8) override;
+  void SetClientSize(int width, int height) override;
+  void Show(ShowPlacement placement) override;
+  void Hide() override;
+  void Present(const TRect& rect) override;
+  void SetCursor(TCursor cursor) override;
+
+  HWND Handle() const { return handle_; }
+  WindowKind Kind() const { return kind_; }
+  WindowClient& Client() const { return client_; }
+  // Whether the pointer is over the client area now.
+  bool PointerInside() const;
+
+ private:
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint();
+  // Copies `rect` of the back buffer (client coordinates) to `dc`.
+  void CopyBuffer(HDC dc, const RECT& rect);
+  void TrackLeave();
+  void ReleaseButtons(WPARAM heldButtons);
+  // Centres the frame on the primary monitor; a side that does not fit starts at 0.
+  void CenterOnScreen();
+  int FirstShowCommand() const;
+
+  Win32Backend& backend_;
+  WindowClient& client_;
+  WindowKind kind_;
+  DWORD style_;
+  DWORD exStyle_;
+  HWND handle_ = nullptr;
+  TCursor cursor_ = TCursor::crDefault;
+  bool trackingLeave_ = false;
+  bool shownBefore_ = false;
+};
+
+}  // namespace ui::win32
