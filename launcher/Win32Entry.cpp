@@ -1,0 +1,33 @@
+// The launcher on Windows: a program without console that reads no command
+// line, on the system's windows, acting through the system's own calls.
+#include <exception>
+#include <memory>
+
+#include "launcher/PlatformEntry.h"
+#include "launcher/ProgramIcon.h"
+#include "launcher/Startup.h"
+#include "launcher/StartupError.h"
+#include "os/WindowsPaths.h"
+#include "os/win32/Win32OsServices.h"
+#include "ui/win32/Wide.h"
+#include "ui/win32/Win32Backend.h"
+
+namespace launcher {
+
+int RunOnPlatform(std::span<char* const>, const ProgramIdentity&) {
+  std::unique_ptr<ui::win32::Win32Backend> backend;
+  try {
+    backend = std::make_unique<ui::win32::Win32Backend>(LAUNCHER_PROGRAM_ICON);
+    os::win32::Win32OsServices services;
+    // The application's title comes from the program file's name alone, in
+    // the widget layer's UTF-8.
+    const std::string ownPath = services.OwnPath().Value();
+    const std::string fileName =
+        ownPath.substr(os::WindowsLauncherFolder(ownPath, os::AnsiCodePage::System()).size());
+    return RunLauncher(*backend, services, ui::win32::Utf8FromAnsi(fileName), BuildEdition());
+  } catch (const std::exception& error) {
+    return ReportStartupError(error, backend.get());
+  }
+}
+
+}  // namespace launcher
