@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/Graphics.h"
+#include "ui/Graphic.h"
 #include "ui/graphics/Surface.h"
 #include "ui/graphics/TextEngine.h"
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "ui/Brush.h"
 #include "ui/Font.h"
 #include "ui/Types.h"
 #include "ui/graphics/Painter.h"
@@ -18,13 +19,6 @@ class Surface;
 }
 
 class TGraphic;
-
-enum class TBrushStyle { bsSolid, bsClear };
-
-struct TBrush {
-  TColor Color = clWhite;
-  TBrushStyle Style = TBrushStyle::bsSolid;
-};
 
 // DrawText flags that the layer honours.
 inline constexpr unsigned DT_SINGLELINE = 0x20;

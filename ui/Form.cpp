@@ -7,7 +7,7 @@
 
 #include "ui/Application.h"
 #include "ui/Control.h"
-#include "ui/Graphics.h"
+#include "ui/Icon.h"
 #include "ui/graphics/Painter.h"
 
 namespace ui {

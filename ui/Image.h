@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/GraphicControl.h"
-#include "ui/Graphics.h"
+#include "ui/Picture.h"
 
 namespace ui {
 

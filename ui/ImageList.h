@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/Component.h"
-#include "ui/Graphics.h"
+#include "ui/Graphic.h"
 
 namespace ui {
 

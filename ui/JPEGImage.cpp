@@ -1,5 +1,5 @@
 // TJPEGImage: a JFIF picture decoded once, on first use, and shared by its copies.
-#include "ui/Graphics.h"
+#include "ui/JPEGImage.h"
 
 #include "ui/Canvas.h"
 #include "ui/JpegDecoder.h"

@@ -13,6 +13,7 @@
 #include "ui/FormClass.h"
 #include "ui/Image.h"
 #include "ui/ImageList.h"
+#include "ui/JPEGImage.h"
 #include "ui/Label.h"
 #include "ui/graphics/Painter.h"
 #include "ui/graphics/TextEngine.h"

@@ -7,7 +7,7 @@
 
 #include "tests/drawing/PixelProbe.h"
 #include "ui/Canvas.h"
-#include "ui/Graphics.h"
+#include "ui/Icon.h"
 
 namespace {
 

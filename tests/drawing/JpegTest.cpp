@@ -7,7 +7,8 @@
 #include "tests/drawing/Jfif.h"
 #include "tests/drawing/PixelProbe.h"
 #include "ui/Canvas.h"
-#include "ui/Graphics.h"
+#include "ui/JPEGImage.h"
+#include "ui/Picture.h"
 
 namespace {
 

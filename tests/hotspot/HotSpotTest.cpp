@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/drawing/Jfif.h"
-#include "ui/Graphics.h"
 #include "ui/Image.h"
+#include "ui/JPEGImage.h"
 #include "ui/graphics/Surface.h"
 
 namespace hotspot::testing {

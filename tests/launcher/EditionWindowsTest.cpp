@@ -8,8 +8,8 @@
 #include "launcher/jpgform.h"
 #include "tests/launcher/LauncherFixture.h"
 #include "texts/LaunchTexts.h"
-#include "ui/Graphics.h"
 #include "ui/Image.h"
+#include "ui/JPEGImage.h"
 #include "ui/Label.h"
 
 namespace launcher::testing {

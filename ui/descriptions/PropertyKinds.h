@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "ui/Font.h"
-#include "ui/Graphics.h"
+#include "ui/Icon.h"
+#include "ui/JPEGImage.h"
 #include "ui/TextCompare.h"
 #include "ui/Types.h"
 #include "ui/descriptions/ColorNames.h"

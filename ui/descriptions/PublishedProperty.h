@@ -3,40 +3,17 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
-#include "ui/Object.h"
+#include "ui/descriptions/ApplyContext.h"
 #include "ui/descriptions/Description.h"
+#include "ui/descriptions/ValueError.h"
 
 namespace ui {
 class TComponent;
 }
 
 namespace ui::descriptions {
-
-// A value that its property cannot take. The applier adds the description's
-// name, the line and the property, so the message says only what is wrong.
-class ValueError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// What a property needs from the window being built, beyond its own value.
-class ApplyContext {
- public:
-  // The window's handler called `name`, bound to the window; throws ValueError
-  // when neither the window's class nor a base class publishes it.
-  virtual TNotifyEvent Handler(std::string_view name) = 0;
-  // Calls `assign` with the window's component called `name`: at once when it
-  // exists, else when the description has been applied (a ValueError then if
-  // it still does not). So a control may name an image list described after it.
-  virtual void WithComponent(std::string_view name, std::function<void(TComponent&)> assign) = 0;
-
- protected:
-  ~ApplyContext() = default;
-};
 
 struct PublishedProperty {
   std::string name;  // "Left", "Font.Height"

@@ -10,49 +10,11 @@
 #include <vector>
 
 #include "ui/Backend.h"
+#include "ui/headless/HeadlessWindow.h"
 
 namespace ui {
 
 class TForm;
-class HeadlessBackend;
-
-class HeadlessWindow final : public NativeWindow {
- public:
-  HeadlessWindow(HeadlessBackend& backend, const WindowSettings& settings, WindowClient& client)
-      : backend_(backend), settings_(settings), client_(client) {}
-  // Drops the window's pending events and its records in the back-end.
-  ~HeadlessWindow() override;
-
-  void SetCaption(const std::string& utf8) override { settings_.caption = utf8; }
-  void SetClientSize(int width, int height) override;
-  void Show(ShowPlacement placement) override;
-  void Hide() override { shown_ = false; }
-  void Present(const TRect& rect) override { presented_.push_back(rect); }
-  void SetCursor(TCursor cursor) override { cursor_ = cursor; }
-
-  // The settings it was created with, caption and client size kept current.
-  const WindowSettings& Settings() const { return settings_; }
-  bool Shown() const { return shown_; }
-  int ShowCount() const { return showCount_; }
-  ShowPlacement Placement() const { return placement_; }
-  // Top-left corner of the client area on the (virtual) screen.
-  TPoint ScreenOrigin() const { return origin_; }
-  TCursor Cursor() const { return cursor_; }
-  const std::vector<TRect>& Presented() const { return presented_; }
-  void ClearPresented() { presented_.clear(); }
-  WindowClient& Client() const { return client_; }
-
- private:
-  HeadlessBackend& backend_;
-  WindowSettings settings_;
-  WindowClient& client_;
-  bool shown_ = false;
-  int showCount_ = 0;
-  ShowPlacement placement_ = ShowPlacement::Default;
-  TPoint origin_;
-  TCursor cursor_ = TCursor::crDefault;
-  std::vector<TRect> presented_;
-};
 
 class HeadlessBackend final : public Backend {
  public:

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/Backend.h"
-#include "ui/Graphics.h"
+#include "ui/Icon.h"
 #include "ui/x11/Connection.h"
 
 namespace ui::x11 {

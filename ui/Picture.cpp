@@ -1,5 +1,5 @@
 // TPicture: the holder of one graphic.
-#include "ui/Graphics.h"
+#include "ui/Picture.h"
 
 namespace ui {
 

@@ -1,0 +1,15 @@
+// TBrush: how a canvas fills the areas it paints.
+#pragma once
+
+#include "ui/Types.h"
+
+namespace ui {
+
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+}  // namespace ui
