@@ -1,0 +1,148 @@
+#include "tests/layering/IncludeRules.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace layering {
+
+namespace {
+
+struct IncludeRule {
+  std::string_view what;
+  // The included name, matched whole and with letter case ignored (Windows
+  // headers are written either way).
+  std::string_view headers;
+  // Folders (ending in '/') or single files, from the source root.
+  std::vector<std::string_view> allowedIn;
+};
+
+const std::vector<IncludeRule>& Rules() {
+  static const std::vector<IncludeRule> rules{
+      {"X11 headers",
+       R"(X11/.+|cairo-xlib.*\.h)",
+       // The end-to-end tests inspect the windows on a real X server.
+       {"ui/x11/", "tests/e2e/", "tests/launcher-e2e/"}},
+      {"POSIX headers",
+       R"((unistd|fcntl|spawn|dirent|poll|signal|pwd|grp|dlfcn|pthread|termios|libgen|glob|wordexp|)"
+       R"(fnmatch|semaphore|sched|syslog|netdb|mntent|strings|utime)\.h|(sys|netinet|arpa)/.+)",
+       {"os/",
+        // X11 exists only on POSIX systems: the back-end waits on the
+        // connection's descriptor, names its process and host to the window
+        // manager and writes from its fault handlers.
+        "ui/x11/",
+        // Tests and benchmarks that start real programs, mount discs or
+        // serve a fake desktop.
+        "tests/actions/", "tests/disc/", "tests/e2e/", "tests/launcher-e2e/", "tests/os/", "bench/"}},
+      {"cairo, fontconfig and FreeType headers",
+       R"(cairo.*\.h|fontconfig/.+|ft2build\.h|freetype/.+)",
+       {"ui/graphics/cairo/",
+        // On a screen whose pixels are not laid out as the back buffer's,
+        // cairo's Xlib surface converts them on the way to the window.
+        "ui/x11/BufferCopier.cpp",
+        // The error box draws its stop sign and button bevels with arcs and
+        // strokes, which the drawing interface has no use for elsewhere.
+        "ui/x11/ErrorBox.cpp", "ui/x11/CairoColor.h",
+        // The artwork is drawn at build time; the benchmark measures against
+        // cairo's own text path; the desktop tests save screenshots as PNG.
+        "tools/artwork/", "bench/DrawingBenchmark.cpp", "tests/e2e/Desktop.cpp"}},
+      {"the cairo drawing implementation's headers",
+       R"(ui/graphics/cairo/.+)",
+       {"ui/graphics/cairo/", "ui/x11/BufferCopier.cpp", "ui/x11/ErrorBox.cpp",
+        // The headless back-end writes a form's back buffer as PNG.
+        "ui/headless/"}},
+      {"the GDI drawing implementation's headers",
+       R"(ui/graphics/gdi/.+)",
+       {"ui/graphics/gdi/", "ui/win32/"}},
+      {"Windows headers",
+       R"((windows|windowsx|win[a-z0-9]+|shellapi|shlobj|shlwapi|shobjidl|objbase|ole2|commctrl|)"
+       R"(commdlg|tlhelp32|psapi|dwmapi|uxtheme|knownfolders)\.h)",
+       {"os/win32/", "ui/win32/", "ui/graphics/gdi/", "tests/win32/"}},
+  };
+  return rules;
+}
+
+bool Allowed(const IncludeRule& rule, std::string_view file) {
+  for (std::string_view place : rule.allowedIn) {
+    if (place.ends_with('/') ? file.starts_with(place) : file == place) return true;
+  }
+  return false;
+}
+
+std::string AllowedList(const IncludeRule& rule) {
+  std::string list;
+  for (std::string_view place : rule.allowedIn) {
+    if (!list.empty()) list += ", ";
+    list += place;
+  }
+  return list;
+}
+
+// The folders git ignores at the top (build/, build-*/), any other build tree
+// (it holds a CMakeCache.txt), and hidden folders hold no sources of ours.
+bool IsSkippedFolder(const std::filesystem::recursive_directory_iterator& it) {
+  const std::string name = it->path().filename().string();
+  if (it.depth() == 0 && (name == "build" || name.starts_with("build-"))) return true;
+  return name.starts_with('.') || std::filesystem::exists(it->path() / "CMakeCache.txt");
+}
+
+bool IsSource(const std::filesystem::path& path) {
+  const std::string extension = path.extension().string();
+  return extension == ".h" || extension == ".hpp" || extension == ".c" || extension == ".cc" ||
+         extension == ".cpp";
+}
+
+}  // namespace
+
+std::vector<IncludeViolation> CheckSource(std::string_view file, std::string_view text) {
+  static const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+  static const std::vector<std::regex> patterns = [] {
+    std::vector<std::regex> compiled;
+    for (const IncludeRule& rule : Rules())
+      compiled.emplace_back(std::string(rule.headers), std::regex::icase | std::regex::ECMAScript);
+    return compiled;
+  }();
+
+  std::vector<IncludeViolation> violations;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    std::smatch match;
+    if (!std::regex_search(line, match, include)) continue;
+    const std::string header = match[1];
+    for (std::size_t i = 0; i < Rules().size(); ++i) {
+      const IncludeRule& rule = Rules()[i];
+      if (!std::regex_match(header, patterns[i]) || Allowed(rule, file)) continue;
+      violations.push_back({std::string(file), number, header,
+                            std::string(rule.what) + " belong only in " + AllowedList(rule)});
+    }
+  }
+  return violations;
+}
+
+std::vector<IncludeViolation> CheckTree(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::vector<IncludeViolation> violations;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::path& path = it->path();
+    if (it->is_directory()) {
+      if (IsSkippedFolder(it)) it.disable_recursion_pending();
+      continue;
+    }
+    if (!it->is_regular_file() || !IsSource(path)) continue;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string file = path.lexically_relative(root).generic_string();
+    for (IncludeViolation& violation : CheckSource(file, text.str()))
+      violations.push_back(std::move(violation));
+  }
+  return violations;
+}
+
+std::string Describe(const IncludeViolation& violation) {
+  return violation.file + ":" + std::to_string(violation.line) + ": " + violation.header + ": " +
+         violation.rule;
+}
+
+}  // namespace layering
