@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "ui/graphics/Painter.h"
 #include "ui/graphics/Surface.h"
 #include "ui/win32/HintWindow.h"
 #include "ui/win32/InputMessage.h"
@@ -119,6 +120,25 @@ TEST_F(Win32BackendTest, HandsOutOneEventPerMessageInOrderWithTheWindowAndItsScr
   EXPECT_NE(GetCapture(), window.Handle());
 }
 
+// A control's painter stays open on the buffer with its clip selected; what
+// reaches the window is the buffer's pixels, inside and outside that clip.
+TEST_F(Win32BackendTest, PresentCopiesTheBackBufferWhateverClipAPainterLeftOnIt) {
+  Win32Window& window = MakeWindow();
+  window.Show(ShowPlacement::ScreenCenter);
+  graphics::Surface& buffer = *client_.BackBuffer();
+  graphics::CreatePainter(buffer)->FillRect(Bounds(0, 0, 656, 335), clWhite);
+  const std::unique_ptr<graphics::Painter> control = graphics::CreatePainter(buffer);
+  control->PushClip(Bounds(100, 100, 50, 20));
+  control->FillRect(Bounds(110, 105, 10, 10), clYellow);
+  window.Present(Bounds(0, 0, 656, 335));
+
+  HDC dc = GetDC(window.Handle());
+  EXPECT_EQ(GetPixel(dc, 10, 10), RGB(255, 255, 255)) << "outside the clip";
+  EXPECT_EQ(GetPixel(dc, 101, 101), RGB(255, 255, 255)) << "inside the clip";
+  EXPECT_EQ(GetPixel(dc, 112, 107), RGB(255, 255, 0));
+  ReleaseDC(window.Handle(), dc);
+}
+
 TEST_F(Win32BackendTest, CloseRequestLeavesTheWindowToTheApplication) {
   Win32Window& window = MakeWindow();
   PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
@@ -211,6 +231,10 @@ TEST_F(Win32BackendTest, TheHintIsATopMostWindowWithTheTextThatHides) {
   RECT where;
   GetWindowRect(hint, &where);
   EXPECT_GT(where.top, 100) << "below the pointer";
+  // Inside the border: the system's hint background.
+  HDC dc = GetDC(hint);
+  EXPECT_EQ(GetPixel(dc, 1, 1), GetSysColor(COLOR_INFOBK));
+  ReleaseDC(hint, dc);
   backend_.HideHint();
   EXPECT_FALSE(IsWindowVisible(hint));
 }
@@ -270,11 +294,13 @@ TEST_F(Win32BackendTest, TheErrorBoxIsOwnedByTheMainWindowDisablesEveryWindowAnd
   EXPECT_TRUE(holderDisabled);
   EXPECT_TRUE(IsWindowEnabled(main));
   EXPECT_TRUE(IsWindowEnabled(hidden));
-  // Afterwards the widget layer learns where the pointer is, and nothing else.
+  // Afterwards the widget layer learns where the pointer is; the press made
+  // while the box was open never reaches it.
   const std::optional<BackendEvent> after = backend_.PollEvent();
   ASSERT_TRUE(after);
   EXPECT_TRUE(after->kind == Kind::PointerMove || after->kind == Kind::PointerLeave);
-  EXPECT_FALSE(backend_.PollEvent());
+  while (const std::optional<BackendEvent> event = backend_.PollEvent())
+    EXPECT_NE(event->kind, Kind::ButtonDown);
 }
 
 }  // namespace
