@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <new>
 
-// jpeglib.h needs size_t and FILE declared before it.
-#include <jpeglib.h>
+#include "ui/JpegErrorTrap.h"
 
 namespace ui {
 
@@ -23,38 +22,20 @@ constexpr J_COLOR_SPACE kSurfaceLayout = JCS_EXT_BGRX;
 constexpr J_COLOR_SPACE kSurfaceLayout = JCS_EXT_XRGB;
 #endif
 
-struct ErrorManager {
-  jpeg_error_mgr base;  // first: libjpeg's pointer to it is also a pointer to us
-  std::jmp_buf escape;
-  char message[JMSG_LENGTH_MAX];
-};
-
 // Everything one decoding touches, kept outside the frame that calls setjmp so
 // that its values are well defined after libjpeg jumps back.
 struct Decoding {
   jpeg_decompress_struct info;
-  ErrorManager errors;
+  JpegErrorTrap errors;
   jpeg_progress_mgr progress;
   graphics::Surface* surface;  // owned; handed over once decoding succeeded
 };
 
-[[noreturn]] void Escape(j_common_ptr info) {
-  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-  (*info->err->format_message)(info, errors->message);
-  std::longjmp(errors->escape, 1);
-}
-
-// Negative levels are warnings about corrupt data; the others are trace output.
-void OnMessage(j_common_ptr info, int level) {
-  if (level < 0) Escape(info);
-}
-
 void LimitScans(j_common_ptr info) {
-  if (info->is_decompressor &&
-      reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    std::snprintf(errors->message, sizeof errors->message, "more than %d scans", kMaxScans);
-    std::longjmp(errors->escape, 1);
+  if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
+    JpegErrorTrap& trap = TrapOf(info);
+    std::snprintf(trap.message, sizeof trap.message, "more than %d scans", kMaxScans);
+    Escape(trap);
   }
 }
 
@@ -88,8 +69,7 @@ bool Run(Decoding& d, const std::uint8_t* data, std::size_t size) {
   d.info.out_color_space = kSurfaceLayout;
   jpeg_start_decompress(&d.info);
 
-  d.surface = NewBitmap(
-      {static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height)});
+  d.surface = NewBitmap({static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height)});
   if (!d.surface) {
     std::snprintf(d.errors.message, sizeof d.errors.message, "no memory for the bitmap");
     return false;
@@ -97,8 +77,8 @@ bool Run(Decoding& d, const std::uint8_t* data, std::size_t size) {
   std::uint32_t* pixels = d.surface->Pixels();
   const int stride = d.surface->Stride();
   while (d.info.output_scanline < d.info.output_height) {
-    auto row = reinterpret_cast<JSAMPROW>(
-        pixels + static_cast<std::ptrdiff_t>(d.info.output_scanline) * stride);
+    auto row =
+        reinterpret_cast<JSAMPROW>(pixels + static_cast<std::ptrdiff_t>(d.info.output_scanline) * stride);
     jpeg_read_scanlines(&d.info, &row, 1);
   }
   jpeg_finish_decompress(&d.info);
@@ -115,9 +95,7 @@ DecodedJpeg DecodeJpeg(std::span<const std::uint8_t> data) {
     return result;
   }
   Decoding d{};
-  d.info.err = jpeg_std_error(&d.errors.base);
-  d.errors.base.error_exit = Escape;
-  d.errors.base.emit_message = OnMessage;
+  d.info.err = ArmJpegErrorTrap(d.errors, JpegWarnings::Fail);
   d.progress.progress_monitor = LimitScans;
 
   const bool decoded = Run(d, data.data(), data.size());

@@ -7,7 +7,6 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared before it
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -15,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include <jpeglib.h>
+#include "ui/JpegErrorTrap.h"
 
 namespace {
 
@@ -39,26 +38,13 @@ struct DecodedJpeg {
   std::vector<std::uint8_t> rgb;  // decoded rows, 3 bytes a pixel
 };
 
-struct ErrorTrap {
-  jpeg_error_mgr manager;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void JumpOnError(j_common_ptr info) {
-  auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
-  trap->manager.format_message(info, trap->message);
-  std::longjmp(trap->jump, 1);
-}
-
 // Decodes with libjpeg directly; `result` is filled in before any call that
 // can jump back, so nothing with a destructor is skipped.
 void DecodeJpeg(const std::vector<std::uint8_t>& bytes, DecodedJpeg& result) {
   jpeg_decompress_struct info{};
-  ErrorTrap trap{};
-  info.err = jpeg_std_error(&trap.manager);
-  trap.manager.error_exit = JumpOnError;
-  if (setjmp(trap.jump)) {
+  ui::JpegErrorTrap trap{};
+  info.err = ui::ArmJpegErrorTrap(trap, ui::JpegWarnings::Tolerate);
+  if (setjmp(trap.escape)) {
     result.error = trap.message;
     jpeg_destroy_decompress(&info);
     return;

@@ -1,32 +1,19 @@
-// libjpeg compression into memory. libjpeg reports errors by calling a
-// function that must not return, so the error handler jumps back here; no
-// object with a destructor is created between the jump's setting and its use.
+// libjpeg compression into memory; libjpeg's errors jump back here through
+// the trap, so no object with a destructor is created between the jump's
+// setting and its use.
 #include "JpegWriter.h"
 
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared before it
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-#include <jpeglib.h>
+#include "ui/JpegErrorTrap.h"
 
 namespace artwork {
 namespace {
-
-struct ErrorTrap {
-  jpeg_error_mgr manager;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void JumpOnError(j_common_ptr info) {
-  auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
-  trap->manager.format_message(info, trap->message);
-  std::longjmp(trap->jump, 1);
-}
 
 // One row of the picture as packed 8-bit RGB. Cairo stores each pixel as a
 // native-endian 32-bit word with alpha on top; the picture is opaque, so no
@@ -51,12 +38,11 @@ std::vector<unsigned char> EncodeJpeg(cairo_surface_t* picture) {
   std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
 
   jpeg_compress_struct info{};
-  ErrorTrap trap{};
+  ui::JpegErrorTrap trap{};
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
-  info.err = jpeg_std_error(&trap.manager);
-  trap.manager.error_exit = JumpOnError;
-  if (setjmp(trap.jump)) {
+  info.err = ui::ArmJpegErrorTrap(trap, ui::JpegWarnings::Tolerate);
+  if (setjmp(trap.escape)) {
     jpeg_destroy_compress(&info);
     std::free(buffer);
     throw std::runtime_error(std::string("JPEG encoding failed: ") + trap.message);
