@@ -60,15 +60,10 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::SetTarget(graphics::Surface* surface, TPoint origin, const TRect& clip) {
   painter_.reset();
-  clip_ = clip;
   if (!surface) return;
   painter_ = graphics::CreatePainter(*surface);
   painter_->PushClip(clip);
   painter_->SetOrigin(origin);
-}
-
-void TCanvas::Drawn() {
-  if (OnDrawn) OnDrawn(clip_);
 }
 
 TSize TCanvas::TextExtent(std::string_view utf8) const {
@@ -83,7 +78,6 @@ void TCanvas::TextOut(int x, int y, std::string_view utf8) {
     painter_->FillRect(Bounds(x, y, size.cx, size.cy), Brush.Color);
   }
   engine.Draw(*painter_, Font, Font.Color(), {x, y}, utf8);
-  Drawn();
 }
 
 int TCanvas::DrawText(std::string_view utf8, TRect& r, unsigned format) {
@@ -119,13 +113,11 @@ int TCanvas::DrawText(std::string_view utf8, TRect& r, unsigned format) {
 void TCanvas::FillRect(const TRect& r) {
   if (!painter_ || IsRectEmpty(r)) return;
   painter_->FillRect(r, Brush.Color);
-  Drawn();
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
   if (!painter_) return;
   graphic.Draw(*this, x, y);
-  Drawn();
 }
 
 }  // namespace ui

@@ -3,7 +3,6 @@
 // Without a target it still measures text.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -35,10 +34,6 @@ class TCanvas {
   TFont Font;
   TBrush Brush;
 
-  // Called with the canvas's clip (surface coordinates) each time something is
-  // drawn; measuring never calls it.
-  std::function<void(const TRect&)> OnDrawn;
-
   // Points the canvas at `surface` (not owned): drawing lands at `origin` and
   // is clipped to `clip`, both in surface coordinates. A null surface detaches it.
   void SetTarget(graphics::Surface* surface, TPoint origin, const TRect& clip);
@@ -61,10 +56,7 @@ class TCanvas {
   graphics::Painter* Painter() { return painter_.get(); }
 
  private:
-  void Drawn();
-
   std::unique_ptr<graphics::Painter> painter_;
-  TRect clip_;
 };
 
 }  // namespace ui

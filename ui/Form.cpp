@@ -116,10 +116,6 @@ void TForm::InvalidateRect(const TRect& rect) {
 
 bool TForm::HasInvalidArea() const { return !invalid_.Empty(); }
 
-void TForm::NoteDirectDrawing(const TRect& rect) {
-  pendingPresent_.Add(IntersectRect(rect, ClientRect()));
-}
-
 void TForm::PaintInvalidArea() {
   if (!native_) return;
   if (HasInvalidArea()) {

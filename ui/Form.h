@@ -115,9 +115,8 @@ class TForm : public TComponent, public WindowClient {
   bool HasInvalidArea() const;
   // The paint cycle: fills the invalid area with Color except under opaque
   // controls, paints every visible control that meets it, back to front,
-  // clipped, then presents the damaged rectangles (and whatever controls drew
-  // directly since the last cycle) when the window is shown. When a control's
-  // paint throws, the area is still invalid afterwards.
+  // clipped, then presents the damaged rectangles when the window is shown.
+  // When a control's paint throws, the area is still invalid afterwards.
   void PaintInvalidArea();
   // The same paint, at once, for `rect` alone, which is then presented: the
   // rest of the invalid area waits for the next cycle.
@@ -127,8 +126,6 @@ class TForm : public TComponent, public WindowClient {
   graphics::Surface* BackBuffer() override;
   // Changes whenever the back buffer is replaced (a new client size).
   unsigned BackBufferGeneration() const { return bufferGeneration_; }
-  // A control drew `rect` outside the paint cycle; it is presented after the event.
-  void NoteDirectDrawing(const TRect& rect);
 
  protected:
   // A control of this form reports that the pointer entered or left it.

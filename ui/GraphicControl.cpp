@@ -1,5 +1,5 @@
-// TGraphicControl: points its canvas at the parent's back buffer, for the
-// paint cycle and for drawing at any other time.
+// TGraphicControl: points its canvas at the parent's back buffer for the
+// paint cycle, and nowhere outside it.
 #include "ui/GraphicControl.h"
 
 #include "ui/Form.h"
@@ -10,15 +10,8 @@ TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
 TCanvas& TGraphicControl::Canvas() {
   if (painting_) return canvas_;
-  TForm* parent = Parent();
-  // Before the form has a window nothing drawn could be seen (the window's
-  // first paint covers it all), so the canvas only measures.
-  if (!parent || !parent->HandleAllocated()) {
-    if (canvas_.HasTarget()) canvas_.SetTarget(nullptr, {}, {});
-    target_ = {};
-    return canvas_;
-  }
-  Target(IntersectRect(BoundsRect(), parent->ClientRect()), true);
+  if (canvas_.HasTarget()) canvas_.SetTarget(nullptr, {}, {});
+  target_ = {};
   return canvas_;
 }
 
@@ -27,7 +20,7 @@ void TGraphicControl::Repaint() {
 }
 
 void TGraphicControl::PaintClipped(const TRect& clip) {
-  Target(clip, false);
+  Target(clip);
   painting_ = true;
   struct EndPainting {
     bool& painting;
@@ -36,22 +29,15 @@ void TGraphicControl::PaintClipped(const TRect& clip) {
   Paint();
 }
 
-void TGraphicControl::Target(const TRect& clip, bool direct) {
+void TGraphicControl::Target(const TRect& clip) {
   TForm* parent = Parent();
   graphics::Surface* surface = parent->BackBuffer();
   const TPoint origin{Left(), Top()};
   if (canvas_.HasTarget() && target_.surface == surface &&
-      target_.generation == parent->BackBufferGeneration() && target_.clip == clip &&
-      target_.origin == origin && target_.direct == direct)
+      target_.generation == parent->BackBufferGeneration() && target_.clip == clip && target_.origin == origin)
     return;
   canvas_.SetTarget(surface, origin, clip);
-  // Drawing outside the paint cycle is shown after the event; the cycle presents its own.
-  if (direct) {
-    canvas_.OnDrawn = [parent](const TRect& drawn) { parent->NoteDirectDrawing(drawn); };
-  } else {
-    canvas_.OnDrawn = nullptr;
-  }
-  target_ = {surface, parent->BackBufferGeneration(), clip, origin, direct};
+  target_ = {surface, parent->BackBufferGeneration(), clip, origin};
 }
 
 }  // namespace ui

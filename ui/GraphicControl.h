@@ -12,10 +12,8 @@ class TGraphicControl : public TControl {
   explicit TGraphicControl(TComponent* owner);
 
   // Inside Paint: the canvas of the paint cycle (clipped to the part being
-  // repainted). Elsewhere, while the control has a parent: a canvas drawing
-  // straight onto the parent's back buffer, clipped to the control's bounds;
-  // the form shows what it drew after the current event. Without a parent, or
-  // before the parent has its window, the canvas has no target and only measures.
+  // repainted). Elsewhere the canvas has no target: it measures text and
+  // draws nothing, so everything shown goes through the paint cycle.
   TCanvas& Canvas();
 
   // Paints the control's bounds at once through the form's paint cycle (the
@@ -28,7 +26,7 @@ class TGraphicControl : public TControl {
 
  private:
   void PaintClipped(const TRect& clip) override;
-  void Target(const TRect& clip, bool direct);
+  void Target(const TRect& clip);
 
   TCanvas canvas_;
   bool painting_ = false;
@@ -38,7 +36,6 @@ class TGraphicControl : public TControl {
     unsigned generation = 0;
     TRect clip;
     TPoint origin;
-    bool direct = false;
   } target_;
 };
 

@@ -42,8 +42,8 @@ const char* ButtonName(TMouseButton button) {
   return "middle";
 }
 
-// Highlights like the launcher's hot spots: drawn straight onto the form on
-// enter and leave; button events are reported in the form's coordinates.
+// Highlights like the launcher's hot spots: repainted at once on enter and
+// leave; button events are reported in the form's coordinates.
 class TTarget final : public TGraphicControl {
  public:
   explicit TTarget(TComponent* owner) : TGraphicControl(owner) {
@@ -59,13 +59,13 @@ class TTarget final : public TGraphicControl {
   void MouseEnter() override {
     TGraphicControl::MouseEnter();
     highlighted_ = true;
-    Paint();
+    Repaint();
     Say("enter");
   }
   void MouseLeave() override {
     TGraphicControl::MouseLeave();
     highlighted_ = false;
-    Paint();
+    Repaint();
     Say("leave");
   }
   void MouseDown(TMouseButton button, int x, int y) override {

@@ -84,23 +84,26 @@ TEST_F(UiFixture, MovingAControlRepaintsBothPlaces) {
   EXPECT_EQ(Pixel(130, 60), kBlue);
 }
 
-TEST_F(UiFixture, CanvasDrawsOutsideThePaintCycleClippedAndIsPresented) {
+// Only the paint cycle draws: outside it the canvas measures and leaves the
+// back buffer and the screen alone, and the next paint draws as usual.
+TEST_F(UiFixture, CanvasOutsideThePaintCycleOnlyMeasures) {
   LoggingControl* spot = AddControl("Spot", Bounds(30, 15, 40, 20), kBlue);
   app.ProcessMessages();
   HeadlessWindow* window = HeadlessBackend::WindowOf(*form);
   window->ClearPresented();
-  spot->paints = 0;
 
   TCanvas& canvas = spot->Canvas();
+  EXPECT_FALSE(canvas.HasTarget());
+  EXPECT_GT(canvas.TextExtent("Orvane").cx, 0);
   canvas.Brush.Color = kGreen;
-  canvas.FillRect({5, 5, 100, 100});  // origin at the control's corner, cut at its bounds
-  EXPECT_EQ(Pixel(36, 21), kGreen);
-  EXPECT_EQ(Pixel(34, 19), kBlue);
-  EXPECT_EQ(Pixel(75, 25), clWhite);
-
+  canvas.FillRect({0, 0, 40, 20});
+  EXPECT_EQ(Pixel(36, 21), kBlue);
   app.ProcessMessages();
-  EXPECT_EQ(spot->paints, 0) << "direct drawing repaints nothing";
-  EXPECT_EQ(window->Presented(), std::vector<TRect>{Bounds(30, 15, 40, 20)});
+  EXPECT_TRUE(window->Presented().empty());
+
+  spot->fill = kGreen;
+  spot->Repaint();
+  EXPECT_EQ(Pixel(36, 21), kGreen);
 }
 
 TEST_F(UiFixture, ControlWithoutParentHasNoCanvasTarget) {
