@@ -2,8 +2,6 @@
 
 namespace launcher {
 
-const WindowClass TENTForm::Class{
-    "TENTForm", &TPROForm::Class, "windows/ENTForm.window", texts::SEntCaption, CreateWindowOf<TENTForm>, {},
-};
+const WindowClass TENTForm::Class = WindowClassOf<TENTForm>("TENTForm", &TPROForm::Class, texts::SEntCaption);
 
 }  // namespace launcher

@@ -13,12 +13,8 @@ using texts::Format;
 
 std::string ProductName;
 
-const WindowClass TMainForm::Class{
-    "TMainForm",
-    nullptr,
-    "windows/MainForm.window",
-    std::nullopt,
-    CreateWindowOf<TMainForm>,
+const WindowClass TMainForm::Class = WindowClassOf<TMainForm>(
+    "TMainForm", nullptr, std::nullopt,
     {
         ui::PublishHandler("FormCreate", &TMainForm::FormCreate),
         ui::PublishHandler("OrvaneInstallClick", &TMainForm::OrvaneInstallClick),
@@ -28,8 +24,7 @@ const WindowClass TMainForm::Class{
         ui::PublishHandler("ISXInstallClick", &TMainForm::ISXInstallClick),
         ui::PublishHandler("BrowseCDClick", &TMainForm::BrowseCDClick),
         ui::PublishHandler("OnlineRegClick", &TMainForm::OnlineRegClick),
-    },
-};
+    });
 
 TMainForm::TMainForm(ui::TComponent* owner, const WindowServices& services, const WindowClass& windowClass)
     : ui::TForm(owner), services_(services), windowClass_(windowClass) {}

@@ -5,17 +5,12 @@
 
 namespace launcher {
 
-const WindowClass TPROForm::Class{
-    "TPROForm",
-    &TSTDForm::Class,
-    "windows/PROForm.window",
-    texts::SProCaption,
-    CreateWindowOf<TPROForm>,
+const WindowClass TPROForm::Class = WindowClassOf<TPROForm>(
+    "TPROForm", &TSTDForm::Class, texts::SProCaption,
     {
         ui::PublishHandler("FormCreate", &TPROForm::FormCreate),
         ui::PublishHandler("LocalFerroxClick", &TPROForm::LocalFerroxClick),
-    },
-};
+    });
 
 void TPROForm::FormCreate(ui::TObject* Sender) {
   TSTDForm::FormCreate(Sender);

@@ -2,8 +2,6 @@
 
 namespace launcher {
 
-const WindowClass TSTDForm::Class{
-    "TSTDForm", &TMainForm::Class, "windows/STDForm.window", texts::SStdCaption, CreateWindowOf<TSTDForm>, {},
-};
+const WindowClass TSTDForm::Class = WindowClassOf<TSTDForm>("TSTDForm", &TMainForm::Class, texts::SStdCaption);
 
 }  // namespace launcher

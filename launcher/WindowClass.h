@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "launcher/WindowServices.h"
@@ -36,6 +37,15 @@ ui::TForm* CreateWindowOf(ui::TComponent* owner, const WindowServices& services,
   } else {
     return new Window(owner);
   }
+}
+
+// The record of window class `Window` called `name`: its description is the
+// resource "windows/<name without its T>.window", and CreateWindowOf makes it.
+template <class Window>
+WindowClass WindowClassOf(std::string name, const WindowClass* base, std::optional<texts::ResourceString> caption,
+                          std::vector<ui::TPublishedHandler> handlers = {}) {
+  std::string description = "windows/" + name.substr(1) + ".window";
+  return {std::move(name), base, std::move(description), caption, CreateWindowOf<Window>, std::move(handlers)};
 }
 
 }  // namespace launcher

@@ -11,9 +11,10 @@ class TZarnexForm : public TMainForm {
   static const WindowClass Class;
   using TMainForm::TMainForm;
 
-  // Replace the base window's handlers of the same names.
-  void OrvaneInstallClick(ui::TObject* Sender);
-  void OnlineRegClick(ui::TObject* Sender);
+  // This edition carries neither the product's installer nor its
+  // registration: these replace the base window's handlers with nothing.
+  void OrvaneInstallClick(ui::TObject* /*Sender*/) {}
+  void OnlineRegClick(ui::TObject* /*Sender*/) {}
 };
 
 }  // namespace launcher

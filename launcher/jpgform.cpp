@@ -7,9 +7,7 @@ namespace launcher {
 
 TJPGFrm* JPGFrm = nullptr;
 
-const WindowClass TJPGFrm::Class{
-    "TJPGFrm", nullptr, "windows/JPGFrm.window", std::nullopt, CreateWindowOf<TJPGFrm>, {},
-};
+const WindowClass TJPGFrm::Class = WindowClassOf<TJPGFrm>("TJPGFrm", nullptr, std::nullopt);
 
 TJPGFrm::~TJPGFrm() {
   if (JPGFrm == this) JPGFrm = nullptr;
