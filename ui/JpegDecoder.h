@@ -1,5 +1,7 @@
-// Decodes a JFIF picture through libjpeg into a surface, safely: bad data
-// hands back an error message instead of ending the program.
+// Decodes a JFIF picture into a surface, safely: bad data hands back an error
+// message instead of ending the program. The desktop build decodes through
+// libjpeg (ui/JpegDecoder.cpp), the Windows build through the system's imaging
+// component (ui/graphics/gdi/WicJpegDecoder.cpp).
 #pragma once
 
 #include <cstdint>
@@ -20,7 +22,7 @@ struct DecodedJpeg {
   std::string error;     // why it failed; empty on success
 };
 
-// Grey pictures come out as colour too. Data that libjpeg would patch over
+// Grey pictures come out as colour too. Data that a decoder would patch over
 // (truncated or corrupt entropy data) counts as a failure: a half-grey
 // picture would be worse than none.
 DecodedJpeg DecodeJpeg(std::span<const std::uint8_t> data);
