@@ -32,7 +32,7 @@ ui::TFont CaptionFont() {
 // What the layer does for every hot-spot measurement: per-look and per-glyph caches.
 void BM_MeasureCaption(benchmark::State& state) {
   const ui::TFont font = CaptionFont();
-  ui::graphics::TextEngine& engine = ui::graphics::CurrentTextEngine();
+  ui::graphics::TextEngine& engine = ui::graphics::PlatformTextEngine();
   for (auto _ : state) benchmark::DoNotOptimize(engine.Measure(font, kCaption));
 }
 

@@ -22,6 +22,10 @@ struct TFormClass;
 class MouseDispatcher;
 class HintController;
 
+namespace graphics {
+class TextEngine;
+}
+
 // Applies the window description of one class of a form's class chain onto
 // the form. CreateForm calls it for every class of the chain, base first.
 using WindowDescriptionReader = std::function<void(TForm& form, const TFormClass& formClass)>;
@@ -34,6 +38,11 @@ class TApplication : public TComponent {
   ~TApplication() override;
 
   Backend& GetBackend() const { return backend_; }
+
+  // What the controls' canvases measure and draw text with: the platform's
+  // engine unless one was set (null: the platform's again).
+  graphics::TextEngine* TextEngine() const { return textEngine_; }
+  void SetTextEngine(graphics::TextEngine* engine) { textEngine_ = engine; }
 
   // Derives Title from the program file's path.
   void Initialize(std::string_view programPath);
@@ -91,6 +100,7 @@ class TApplication : public TComponent {
   void FormDestroying(TForm* form);
 
   Backend& backend_;
+  graphics::TextEngine* textEngine_ = nullptr;
   std::string title_;
   WindowDescriptionReader descriptionReader_;
   TForm* mainForm_ = nullptr;

@@ -1,4 +1,4 @@
-// TCanvas over a painter; text goes through the current text engine.
+// TCanvas over a painter; text goes through its text engine.
 #include "ui/Canvas.h"
 
 #include <algorithm>
@@ -66,13 +66,13 @@ void TCanvas::SetTarget(graphics::Surface* surface, TPoint origin, const TRect& 
   painter_->SetOrigin(origin);
 }
 
-TSize TCanvas::TextExtent(std::string_view utf8) const {
-  return graphics::CurrentTextEngine().Measure(Font, utf8);
-}
+TextEngine& TCanvas::Engine() const { return engine_ ? *engine_ : graphics::PlatformTextEngine(); }
+
+TSize TCanvas::TextExtent(std::string_view utf8) const { return Engine().Measure(Font, utf8); }
 
 void TCanvas::TextOut(int x, int y, std::string_view utf8) {
   if (!painter_) return;
-  TextEngine& engine = graphics::CurrentTextEngine();
+  TextEngine& engine = Engine();
   if (Brush.Style == TBrushStyle::bsSolid) {
     const TSize size = engine.Measure(Font, utf8);
     painter_->FillRect(Bounds(x, y, size.cx, size.cy), Brush.Color);
@@ -81,7 +81,7 @@ void TCanvas::TextOut(int x, int y, std::string_view utf8) {
 }
 
 int TCanvas::DrawText(std::string_view utf8, TRect& r, unsigned format) {
-  TextEngine& engine = graphics::CurrentTextEngine();
+  TextEngine& engine = Engine();
   const int lineHeight = engine.Measure(Font, "").cy;
   std::vector<std::string_view> lines;
   if (format & DT_SINGLELINE) {

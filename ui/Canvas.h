@@ -15,6 +15,7 @@ namespace ui {
 
 namespace graphics {
 class Surface;
+class TextEngine;
 }
 
 class TGraphic;
@@ -26,7 +27,8 @@ inline constexpr unsigned DT_WORDBREAK = 0x10;
 
 class TCanvas {
  public:
-  TCanvas() = default;
+  // Text is measured and drawn with `engine`; null: the platform's.
+  explicit TCanvas(graphics::TextEngine* engine = nullptr) : engine_(engine) {}
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
   ~TCanvas();
@@ -38,6 +40,7 @@ class TCanvas {
   // is clipped to `clip`, both in surface coordinates. A null surface detaches it.
   void SetTarget(graphics::Surface* surface, TPoint origin, const TRect& clip);
   bool HasTarget() const { return painter_ != nullptr; }
+  void SetTextEngine(graphics::TextEngine* engine) { engine_ = engine; }
 
   // Text in Font, with the top-left corner of its line box at (x, y). With
   // Brush.Style bsSolid the text's box is filled with Brush.Color first.
@@ -56,6 +59,9 @@ class TCanvas {
   graphics::Painter* Painter() { return painter_.get(); }
 
  private:
+  graphics::TextEngine& Engine() const;
+
+  graphics::TextEngine* engine_;
   std::unique_ptr<graphics::Painter> painter_;
 };
 

@@ -130,7 +130,7 @@ class BlockText : public ui::graphics::TextEngine {
 class LabelControl : public ShownForm {
  protected:
   void SetUp() override {
-    previous_ = ui::graphics::SetTextEngine(&blocks_);
+    app.SetTextEngine(&blocks_);
     ShownForm::SetUp();
     // A picture beneath, whose top-left (red) quadrant covers the whole form.
     auto* backdrop = Add<ui::TImage>(ui::Bounds(0, 0, 120, 80));
@@ -138,12 +138,11 @@ class LabelControl : public ShownForm {
   }
   void TearDown() override {
     ShownForm::TearDown();
-    ui::graphics::SetTextEngine(previous_);
+    app.SetTextEngine(nullptr);
   }
 
  private:
   BlockText blocks_;
-  ui::graphics::TextEngine* previous_ = nullptr;
 };
 
 TEST_F(LabelControl, WrapsBetweenWordsWithinItsWidth) {

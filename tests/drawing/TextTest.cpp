@@ -181,16 +181,11 @@ class FixedMetrics : public ui::graphics::TextEngine {
 
 class WrappedText : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = ui::graphics::SetTextEngine(&metrics_); }
-  void TearDown() override { ui::graphics::SetTextEngine(previous_); }
-
- private:
-  FixedMetrics metrics_;
-  ui::graphics::TextEngine* previous_ = nullptr;
+  FixedMetrics metrics;
 };
 
 TEST_F(WrappedText, BreaksBetweenWordsNeverInsideOne) {
-  TCanvas canvas;
+  TCanvas canvas(&metrics);
   struct Case {
     const char* text;
     int width;
@@ -210,7 +205,7 @@ TEST_F(WrappedText, BreaksBetweenWordsNeverInsideOne) {
 }
 
 TEST_F(WrappedText, DrawsEachLineBelowTheLastClippedToTheRectangle) {
-  TCanvas canvas;
+  TCanvas canvas(&metrics);
   canvas.Font.SetColor(ui::clBlack);
   canvas.Brush.Style = ui::TBrushStyle::bsClear;
   auto surface = MakeSurface(80, 60, ui::clWhite);

@@ -120,13 +120,18 @@ class HotSpotTest : public ::testing::Test {
   std::vector<std::string> log;
 };
 
-// Installs the box text engine for one test.
+// Gives `app` the box text engine for one test.
 class ScopedBoxText {
  public:
-  ScopedBoxText() : previous_(ui::graphics::SetTextEngine(&engine_)) {}
-  ~ScopedBoxText() { ui::graphics::SetTextEngine(previous_); }
+  explicit ScopedBoxText(ui::TApplication& app) : app_(app), previous_(app.TextEngine()) {
+    app.SetTextEngine(&engine_);
+  }
+  ~ScopedBoxText() { app_.SetTextEngine(previous_); }
+  ScopedBoxText(const ScopedBoxText&) = delete;
+  ScopedBoxText& operator=(const ScopedBoxText&) = delete;
 
  private:
+  ui::TApplication& app_;
   BoxTextEngine engine_;
   ui::graphics::TextEngine* previous_;
 };

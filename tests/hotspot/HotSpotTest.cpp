@@ -17,7 +17,7 @@ namespace {
 using ui::TRect;
 
 class TextBox : public HotSpotTest {
-  ScopedBoxText boxText;
+  ScopedBoxText boxText{app};
 };
 
 TEST_F(TextBox, IsCentredVerticallyFromTheLeftEdge) {
@@ -90,7 +90,7 @@ class Drawing : public HotSpotTest {
     spot = AddHotSpot("Spot", ui::Bounds(20, 20, 80, 28), "ab");  // text box 20,27 .. 30,40
     app.ProcessMessages();
   }
-  ScopedBoxText boxText;
+  ScopedBoxText boxText{app};
   THotSpot* spot = nullptr;
 };
 
@@ -260,7 +260,7 @@ TEST_F(Pointer, ADoubleClickClicksOnce) {
 }
 
 TEST_F(Pointer, PressingChangesNothingInTheDrawing) {
-  ScopedBoxText boxText;
+  ScopedBoxText boxText{app};
   first->SetCaption("ab");
   app.ProcessMessages();
   MoveTo(60, 20);

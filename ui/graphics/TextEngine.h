@@ -1,5 +1,6 @@
-// TextEngine: measures and draws one line of text in a font. Every canvas
-// goes through the current engine; tests install one with fixed metrics.
+// TextEngine: measures and draws one line of text in a font. A canvas uses
+// the one it is given (TApplication hands its own to the controls' canvases),
+// else the platform's; tests give one with fixed metrics.
 #pragma once
 
 #include <string_view>
@@ -21,10 +22,6 @@ class TextEngine {
                     std::string_view utf8) = 0;
 };
 
-// The platform's engine unless a test installed another.
-TextEngine& CurrentTextEngine();
-// Installs `engine` (null: the platform's) and returns the one it replaces.
-TextEngine* SetTextEngine(TextEngine* engine);
 // The engine the platform's drawing implementation provides.
 TextEngine& PlatformTextEngine();
 

@@ -139,7 +139,7 @@ ErrorBox::~ErrorBox() {
 }
 
 void ErrorBox::Layout(const std::string& message) {
-  graphics::TextEngine& text = graphics::CurrentTextEngine();
+  graphics::TextEngine& text = graphics::PlatformTextEngine();
   auto width = [&](const std::string& line) { return text.Measure(font_, line).cx; };
   lines_ = WrapLines(message, kMaxTextWidth, width);
 
@@ -192,7 +192,7 @@ void ErrorBox::Paint() {
   cairo_paint(cr);
   DrawStopIcon(cr, kMargin, kMargin);
 
-  graphics::TextEngine& text = graphics::CurrentTextEngine();
+  graphics::TextEngine& text = graphics::PlatformTextEngine();
   const int lineHeight = lines_.empty() ? 0 : textBox_.Height() / int(lines_.size());
   for (std::size_t i = 0; i < lines_.size(); ++i)
     text.Draw(painter, font_, font_.Color(), {textBox_.Left, textBox_.Top + int(i) * lineHeight},

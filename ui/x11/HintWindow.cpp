@@ -72,7 +72,7 @@ void HintWindow::Hide() {
 }
 
 void HintWindow::Paint(const std::string& utf8) {
-  graphics::TextEngine& text = graphics::CurrentTextEngine();
+  graphics::TextEngine& text = graphics::PlatformTextEngine();
   const TSize extent = text.Measure(font_, utf8);
   size_ = {extent.cx + 2 * kPaddingX, extent.cy + 2 * kPaddingY};
 
