@@ -39,15 +39,17 @@ const graphics::Surface* TJPEGImage::Bitmap() const { return Decode().bitmap.get
 
 const std::string& TJPEGImage::DecodeError() const { return Decode().error; }
 
-int TJPEGImage::Width() const {
-  const graphics::Surface* bitmap = Bitmap();
-  return bitmap ? bitmap->Size().cx : 0;
+const std::pair<int, int>& TJPEGImage::HeaderSize() const {
+  if (!size_) {
+    const std::optional<TSize> size = data_ ? ReadJpegSize(*data_) : std::nullopt;
+    size_ = size ? std::pair(size->cx, size->cy) : std::pair(0, 0);
+  }
+  return *size_;
 }
 
-int TJPEGImage::Height() const {
-  const graphics::Surface* bitmap = Bitmap();
-  return bitmap ? bitmap->Size().cy : 0;
-}
+int TJPEGImage::Width() const { return HeaderSize().first; }
+
+int TJPEGImage::Height() const { return HeaderSize().second; }
 
 void TJPEGImage::Draw(TCanvas& canvas, int x, int y) const {
   graphics::Painter* painter = canvas.Painter();
@@ -60,6 +62,7 @@ void TJPEGImage::Draw(TCanvas& canvas, int x, int y) const {
 std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
   auto copy = std::make_unique<TJPEGImage>(data_);
   copy->decoded_ = decoded_;
+  copy->size_ = size_;
   return copy;
 }
 

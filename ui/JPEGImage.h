@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Graphic.h"
@@ -16,9 +18,10 @@ class Surface;
 }
 
 // A baseline JFIF picture. Keeps the compressed data (shared between copies)
-// and decodes it through libjpeg once, when first needed. A corrupt,
-// truncated or oversized picture never ends the program: it has size 0 x 0,
-// draws nothing, and DecodeError() says why.
+// and decodes it through libjpeg once, when first drawn; its size comes from
+// the headers alone, so sizing a control to it decodes nothing. A corrupt,
+// truncated or oversized picture never ends the program: it draws nothing and
+// DecodeError() says why; its size is 0 x 0 unless its headers read well.
 class TJPEGImage final : public TGraphic {
  public:
   TJPEGImage() = default;
@@ -38,9 +41,11 @@ class TJPEGImage final : public TGraphic {
  private:
   struct Decoded;
   const Decoded& Decode() const;
+  const std::pair<int, int>& HeaderSize() const;
 
   std::shared_ptr<const std::vector<std::uint8_t>> data_;
   mutable std::shared_ptr<const Decoded> decoded_;
+  mutable std::optional<std::pair<int, int>> size_;  // width, height from the headers
 };
 
 }  // namespace ui

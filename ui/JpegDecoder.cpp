@@ -49,9 +49,10 @@ graphics::Surface* NewBitmap(TSize size) {
   }
 }
 
-// Holds no object with a destructor: libjpeg's error exit jumps straight out of it.
-bool Run(Decoding& d, const std::uint8_t* data, std::size_t size) {
-  if (setjmp(d.errors.escape)) return false;
+// Reads the headers up to the first scan; false, with the reason in the
+// message, when the picture is larger than allowed. Called only below a setjmp
+// of `d.errors.escape`.
+bool ReadHeader(Decoding& d, const std::uint8_t* data, std::size_t size) {
   jpeg_create_decompress(&d.info);
   d.info.progress = &d.progress;
   jpeg_mem_src(&d.info, data, size);
@@ -66,6 +67,19 @@ bool Run(Decoding& d, const std::uint8_t* data, std::size_t size) {
                   kMaxPictureSide, static_cast<long long>(kMaxPicturePixels));
     return false;
   }
+  return true;
+}
+
+// Holds no object with a destructor: libjpeg's error exit jumps straight out of it.
+bool RunHeader(Decoding& d, const std::uint8_t* data, std::size_t size) {
+  if (setjmp(d.errors.escape)) return false;
+  return ReadHeader(d, data, size);
+}
+
+// Holds no object with a destructor: libjpeg's error exit jumps straight out of it.
+bool Run(Decoding& d, const std::uint8_t* data, std::size_t size) {
+  if (setjmp(d.errors.escape)) return false;
+  if (!ReadHeader(d, data, size)) return false;
   d.info.out_color_space = kSurfaceLayout;
   jpeg_start_decompress(&d.info);
 
@@ -86,7 +100,23 @@ bool Run(Decoding& d, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+void Prepare(Decoding& d) {
+  d.info.err = ArmJpegErrorTrap(d.errors, JpegWarnings::Fail);
+  d.progress.progress_monitor = LimitScans;
+}
+
 }  // namespace
+
+std::optional<TSize> ReadJpegSize(std::span<const std::uint8_t> data) {
+  if (data.empty()) return std::nullopt;
+  Decoding d{};
+  Prepare(d);
+  const bool read = RunHeader(d, data.data(), data.size());
+  std::optional<TSize> size;
+  if (read) size = TSize{static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height)};
+  jpeg_destroy_decompress(&d.info);
+  return size;
+}
 
 DecodedJpeg DecodeJpeg(std::span<const std::uint8_t> data) {
   DecodedJpeg result;
@@ -95,8 +125,7 @@ DecodedJpeg DecodeJpeg(std::span<const std::uint8_t> data) {
     return result;
   }
   Decoding d{};
-  d.info.err = ArmJpegErrorTrap(d.errors, JpegWarnings::Fail);
-  d.progress.progress_monitor = LimitScans;
+  Prepare(d);
 
   const bool decoded = Run(d, data.data(), data.size());
   jpeg_destroy_decompress(&d.info);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -21,6 +22,10 @@ struct DecodedJpeg {
   std::unique_ptr<graphics::Surface> bitmap;  // opaque; null when decoding failed
   std::string error;     // why it failed; empty on success
 };
+
+// The size the picture's headers state, read without decoding a pixel; nothing
+// when the headers cannot be read or state a size beyond the limits above.
+std::optional<TSize> ReadJpegSize(std::span<const std::uint8_t> data);
 
 // Grey pictures come out as colour too. Data that a decoder would patch over
 // (truncated or corrupt entropy data) counts as a failure: a half-grey

@@ -28,6 +28,14 @@ std::size_t FrameSizeOffset(const Bytes& jfif) {
   return 0;
 }
 
+// The offset of the scan header (SOS: FF DA), after every table.
+std::size_t ScanOffset(const Bytes& jfif) {
+  for (std::size_t i = 0; i + 1 < jfif.size(); ++i)
+    if (jfif[i] == 0xFF && jfif[i + 1] == 0xDA) return i;
+  ADD_FAILURE() << "no scan header";
+  return 0;
+}
+
 TEST(JpegImage, DecodesToItsSizeAndColours) {
   const auto picture = ui::TJPEGImage::FromBytes(MakeJfif(64, 48));
   ASSERT_EQ(picture->Width(), 64) << picture->DecodeError();
@@ -78,39 +86,45 @@ TEST(JpegImage, AssignSharesTheCompressedData) {
   EXPECT_EQ(changes, 2);
 }
 
-// Every kind of bad data yields an empty picture with a reason, draws nothing,
-// and leaves the program running (ASan reports any leak on the error paths).
-TEST(JpegImage, BadDataDecodesToNothingWithAReason) {
+// Every kind of bad data draws nothing, says why, and leaves the program
+// running (ASan reports any leak on the error paths). Headers that read well
+// still give the picture its size: sizing a control decodes no pixel.
+TEST(JpegImage, BadDataDrawsNothingWithAReason) {
   const Bytes good = MakeJfif(64, 48);
   struct Case {
     const char* name;
     Bytes bytes;
     const char* reasonPart;
+    ui::TSize size;  // what the headers tell
   };
   std::vector<Case> cases;
-  cases.push_back({"empty", {}, "no data"});
+  cases.push_back({"empty", {}, "no data", {0, 0}});
   cases.push_back(
-      {"not a picture", Bytes{'h', 'e', 'l', 'l', 'o', 0, 1, 2, 3}, "cannot be decoded"});
-  cases.push_back({"header only", Bytes(good.begin(), good.begin() + 400), "cannot be decoded"});
-  cases.push_back(
-      {"half the data", Bytes(good.begin(), good.begin() + good.size() / 2), "cannot be decoded"});
+      {"not a picture", Bytes{'h', 'e', 'l', 'l', 'o', 0, 1, 2, 3}, "cannot be decoded", {0, 0}});
+  cases.push_back({"header only", Bytes(good.begin(), good.begin() + 400), "cannot be decoded", {0, 0}});
+  cases.push_back({"half the data", Bytes(good.begin(), good.begin() + good.size() / 2),
+                   "cannot be decoded", {0, 0}});
+  const std::size_t scan = ScanOffset(good);
+  cases.push_back({"half the scan", Bytes(good.begin(), good.begin() + scan + (good.size() - scan) / 2),
+                   "cannot be decoded", {64, 48}});
   Bytes huge = good;
   const std::size_t size = FrameSizeOffset(huge);
   huge[size] = huge[size + 2] = 0x75;  // 30000 x 30000, within libjpeg's own limit
   huge[size + 1] = huge[size + 3] = 0x30;
-  cases.push_back({"huge", huge, "larger than"});
+  cases.push_back({"huge", huge, "larger than", {0, 0}});
   Bytes wide = good;
   wide[size + 2] = 0x40;  // 16385 wide, still 48 high
   wide[size + 3] = 0x01;
-  cases.push_back({"too wide", wide, "larger than"});
+  cases.push_back({"too wide", wide, "larger than", {0, 0}});
   Bytes scrambled = good;
   for (std::size_t i = good.size() / 3; i < good.size() - 2; i += 7) scrambled[i] ^= 0x5A;
-  cases.push_back({"scrambled", scrambled, "cannot be decoded"});
+  // A third of the way in still lies among the tables: the headers do not read.
+  cases.push_back({"scrambled", scrambled, "cannot be decoded", {0, 0}});
 
   for (const Case& c : cases) {
     const auto picture = ui::TJPEGImage::FromBytes(c.bytes);
-    EXPECT_EQ(picture->Width(), 0) << c.name;
-    EXPECT_EQ(picture->Height(), 0) << c.name;
+    EXPECT_EQ(picture->Width(), c.size.cx) << c.name;
+    EXPECT_EQ(picture->Height(), c.size.cy) << c.name;
     EXPECT_EQ(picture->Bitmap(), nullptr) << c.name;
     EXPECT_NE(picture->DecodeError().find(c.reasonPart), std::string::npos)
         << c.name << ": " << picture->DecodeError();

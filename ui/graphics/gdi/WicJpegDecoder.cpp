@@ -86,10 +86,39 @@ std::optional<FrameSize> ReadFrameSize(std::span<const std::uint8_t> data) {
   return std::nullopt;
 }
 
+// Whether the segments from the start run unbroken up to a whole scan header.
+bool ReachesScan(std::span<const std::uint8_t> data) {
+  if (data.size() < 4 || data[0] != 0xFF || data[1] != 0xD8) return false;
+  std::size_t at = 2;
+  while (at + 4 <= data.size()) {
+    if (data[at] != 0xFF) return false;
+    if (data[at + 1] == 0xFF) {
+      ++at;
+      continue;
+    }
+    const std::size_t length = (std::size_t{data[at + 2]} << 8) | data[at + 3];
+    if (length < 2) return false;
+    if (data[at + 1] == 0xDA) return at + 2 + length <= data.size();
+    at += 2 + length;
+  }
+  return false;
+}
+
 bool WithinLimits(UINT width, UINT height) {
   return width <= kMaxPictureSide && height <= kMaxPictureSide &&
          static_cast<std::int64_t>(width) * height <= kMaxPicturePixels;
 }
+
+}  // namespace
+
+// As the desktop build reads them: only headers that reach the first scan count.
+std::optional<TSize> ReadJpegSize(std::span<const std::uint8_t> data) {
+  const auto declared = ReadFrameSize(data);
+  if (!declared || !WithinLimits(declared->width, declared->height) || !ReachesScan(data)) return std::nullopt;
+  return TSize{static_cast<int>(declared->width), static_cast<int>(declared->height)};
+}
+
+namespace {
 
 // Decodes into `result`, or returns why it could not.
 std::string Decode(std::span<const std::uint8_t> data, DecodedJpeg& result) {
