@@ -17,8 +17,7 @@ void THotSpot::SetImageList(TImageList* imageList) {
   if (imageList_) imageList_->RemoveFreeNotification(this);
   imageList_ = imageList;
   if (imageList_) imageList_->FreeNotification(this);
-  UpdateTextRect();
-  Invalidate();
+  Remeasure();
 }
 
 void THotSpot::SetImageIndex(int imageIndex) {
@@ -32,8 +31,14 @@ void THotSpot::SetTextMargin(int textMargin) {
   Remeasure();
 }
 
+const TRect& THotSpot::TextRect() {
+  if (textRectStale_) UpdateTextRect();
+  return textRect_;
+}
+
 void THotSpot::UpdateTextRect() {
   if (!Parent()) return;
+  textRectStale_ = false;
   textRect_ = ClientRect();
   TCanvas& canvas = Canvas();
   canvas.Font.Assign(Font());
@@ -51,13 +56,14 @@ void THotSpot::Paint() {
   if (!Parent()) return;
   TCanvas& canvas = Canvas();
   if (imageList_) imageList_->Draw(canvas, 0, (Height() - imageList_->Height()) / 2, imageIndex_);
-  if (IsRectEmpty(textRect_)) return;
+  const TRect& text = TextRect();
+  if (IsRectEmpty(text)) return;
   canvas.Font.Assign(Font());
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.SetColor(clBlack);
-  canvas.TextOut(textRect_.Left + 1, textRect_.Top + 1, Caption());
+  canvas.TextOut(text.Left + 1, text.Top + 1, Caption());
   canvas.Font.SetColor(highlighted_ ? highlightColor_ : Font().Color());
-  canvas.TextOut(textRect_.Left, textRect_.Top, Caption());
+  canvas.TextOut(text.Left, text.Top, Caption());
 }
 
 // The change of colour repaints the control's area from what lies beneath:
@@ -84,8 +90,10 @@ void THotSpot::TextChanged() { Remeasure(); }
 void THotSpot::FontChanged() { Remeasure(); }
 void THotSpot::Resized() { Remeasure(); }
 
+// Without a parent there is nothing to measure with, now or later: the text
+// box waits for the next change, as it always has.
 void THotSpot::Remeasure() {
-  UpdateTextRect();
+  if (Parent()) textRectStale_ = true;
   Invalidate();
 }
 

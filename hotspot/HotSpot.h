@@ -31,8 +31,9 @@ class THotSpot : public ui::TGraphicControl {
 
   // True from the pointer's entering to its leaving.
   bool Highlighted() const { return highlighted_; }
-  // Where the caption is drawn, in the control's own coordinates.
-  const ui::TRect& TextRect() const { return textRect_; }
+  // Where the caption is drawn, in the control's own coordinates; measured
+  // when first asked for after a change, so that building a window loads no font.
+  const ui::TRect& TextRect();
 
   // Raised after each enter or leave, once Highlighted has changed.
   ui::TNotifyEvent OnTracking;
@@ -59,6 +60,7 @@ class THotSpot : public ui::TGraphicControl {
   int imageIndex_ = 0;
   bool highlighted_ = false;
   ui::TRect textRect_;
+  bool textRectStale_ = false;
   ui::TColor highlightColor_ = ui::clYellow;
   int textMargin_ = 4;
 };
