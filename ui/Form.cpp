@@ -94,12 +94,14 @@ void TForm::HandleNeeded() {
 void TForm::Show() {
   HandleNeeded();
   if (kind_ == WindowKind::Hidden || showing_) return;
-  // Paint before mapping, so the first expose already finds the whole picture.
-  PaintInvalidArea();
+  // Mapped first, painted while the window system frames and maps it: the
+  // window reaches the screen sooner, and the back-end shows nothing of it
+  // before the whole back buffer is painted.
   const bool centre = !shownOnce_ && position_ == TPosition::poScreenCenter;
   native_->Show(centre ? ShowPlacement::ScreenCenter : ShowPlacement::Default);
   showing_ = true;
   shownOnce_ = true;
+  PaintInvalidArea();
 }
 
 void TForm::Hide() {

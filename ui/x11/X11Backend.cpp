@@ -112,7 +112,7 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
   // What happens whatever the error box says: repaint from the buffers, pings.
   if (event.type == Expose) {
     if (X11Window* window = windows_->Find(event.xexpose.window)) {
-      window->CopyToScreen(Bounds(event.xexpose.x, event.xexpose.y, event.xexpose.width,
+      window->Exposed(Bounds(event.xexpose.x, event.xexpose.y, event.xexpose.width,
                                   event.xexpose.height));
       if (event.xexpose.count == 0) XFlush(display);
       return std::nullopt;

@@ -130,14 +130,19 @@ void X11Window::Hide() {
   XWithdrawWindow(display, handle_, DefaultScreen(display));
   XFlush(display);
   mapped_ = false;
+  exposed_ = false;
 }
 
 void X11Window::Present(const TRect& rect) {
-  CopyToScreen(rect);
+  if (!exposed_) return;
+  copier_->Copy(client_.BackBuffer(), rect);
   XFlush(connection_.Native());
 }
 
-void X11Window::CopyToScreen(const TRect& rect) { copier_->Copy(client_.BackBuffer(), rect); }
+void X11Window::Exposed(const TRect& rect) {
+  exposed_ = true;
+  copier_->Copy(client_.BackBuffer(), rect);
+}
 
 void X11Window::SetCursor(TCursor cursor) {
   if (cursor == cursor_) return;

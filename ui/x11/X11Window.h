@@ -34,8 +34,9 @@ class X11Window final : public NativeWindow {
   WindowKind Kind() const { return settings_.kind; }
   // The form this window shows.
   WindowClient& Client() const { return client_; }
-  // Copies `rect` of the back buffer without flushing: exposures come in batches.
-  void CopyToScreen(const TRect& rect);
+  // The server exposed `rect`: copies it from the back buffer without
+  // flushing (exposures come in batches).
+  void Exposed(const TRect& rect);
   // The client area in screen coordinates.
   TRect ScreenBounds() const;
   // A property of the window changed (PropertyNotify).
@@ -67,6 +68,9 @@ class X11Window final : public NativeWindow {
   Window handle_ = 0;
   std::unique_ptr<BufferCopier> copier_;
   bool mapped_ = false;
+  // Until the server first exposes the mapped window, copies would land
+  // nowhere: the first exposure brings the whole back buffer.
+  bool exposed_ = false;
   bool shownBefore_ = false;
   bool placed_ = false;
   // Centred before the window manager told its frame: centre again once it does.
