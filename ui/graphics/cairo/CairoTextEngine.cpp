@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -35,10 +36,13 @@ constexpr NarrowSubstitute kNarrowSubstitutes[] = {
     {"Verdana", "DejaVu Sans Condensed"},
 };
 
-FcPattern* MatchFamily(const char* family, bool bold, bool italic,
-                       const cairo_font_options_t* options) {
+// `families` in order of preference: fontconfig gives the first it has a face
+// of, in one match, so a missing family costs no second search.
+FcPattern* MatchFamilies(std::initializer_list<const char*> families, bool bold, bool italic,
+                         const cairo_font_options_t* options) {
   FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  for (const char* family : families)
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -59,21 +63,28 @@ bool IsOfFamily(FcPattern* match, const char* family) {
   return false;
 }
 
-FcPattern* MatchFont(const std::string& name, bool bold, bool italic,
-                     const cairo_font_options_t* options) {
-  FcPattern* match = MatchFamily(name.c_str(), bold, italic, options);
-  if (match && IsOfFamily(match, name.c_str())) return match;
+const NarrowSubstitute* NarrowSubstituteFor(const std::string& name) {
   for (const NarrowSubstitute& narrow : kNarrowSubstitutes) {
     if (FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(name.c_str()),
-                           reinterpret_cast<const FcChar8*>(narrow.family)) != 0)
-      continue;
-    FcPattern* substitute = MatchFamily(narrow.substitute, bold, italic, options);
-    if (substitute && IsOfFamily(substitute, narrow.substitute)) {
-      if (match) FcPatternDestroy(match);
-      return substitute;
-    }
-    if (substitute) FcPatternDestroy(substitute);
+                           reinterpret_cast<const FcChar8*>(narrow.family)) == 0)
+      return &narrow;
   }
+  return nullptr;
+}
+
+FcPattern* MatchFont(const std::string& name, bool bold, bool italic,
+                     const cairo_font_options_t* options) {
+  const NarrowSubstitute* narrow = NarrowSubstituteFor(name);
+  if (!narrow) return MatchFamilies({name.c_str()}, bold, italic, options);
+  FcPattern* match = MatchFamilies({narrow->family, narrow->substitute}, bold, italic, options);
+  if (!match || IsOfFamily(match, narrow->family) || IsOfFamily(match, narrow->substitute)) return match;
+  // The configuration put another family first: the narrow face still wins when there is one.
+  FcPattern* substitute = MatchFamilies({narrow->substitute}, bold, italic, options);
+  if (substitute && IsOfFamily(substitute, narrow->substitute)) {
+    FcPatternDestroy(match);
+    return substitute;
+  }
+  if (substitute) FcPatternDestroy(substitute);
   return match;
 }
 
