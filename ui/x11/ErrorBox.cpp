@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <string_view>
 
 #include "ui/graphics/TextEngine.h"
 #include "ui/graphics/cairo/CairoPainter.h"
@@ -78,23 +78,32 @@ void DrawButton(cairo_t* cr, const TRect& r, bool pressed) {
   Line(cr, l, t, l, b - 1);
 }
 
+// The pieces of `text` between `separator`s, as std::getline reads them: a
+// separator at the very end starts no further, empty piece.
+std::vector<std::string_view> Pieces(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  while (!text.empty()) {
+    const std::size_t end = text.find(separator);
+    pieces.push_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return pieces;
+}
+
 }  // namespace
 
 std::vector<std::string> ErrorBox::WrapLines(const std::string& message, int maxWidth,
                                              const std::function<int(const std::string&)>& width) {
   std::vector<std::string> lines;
-  std::istringstream paragraphs(message);
-  std::string paragraph;
-  while (std::getline(paragraphs, paragraph)) {
-    std::istringstream words(paragraph);
-    std::string word, line;
-    while (std::getline(words, word, ' ')) {
-      const std::string candidate = line.empty() ? word : line + ' ' + word;
+  for (std::string_view paragraph : Pieces(message, '\n')) {
+    std::string line;
+    for (std::string_view word : Pieces(paragraph, ' ')) {
+      std::string candidate = line.empty() ? std::string(word) : line + ' ' + std::string(word);
       if (!line.empty() && width(candidate) > maxWidth) {
         lines.push_back(line);
         line = word;
       } else {
-        line = candidate;
+        line = std::move(candidate);
       }
     }
     lines.push_back(line);

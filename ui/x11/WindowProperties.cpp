@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace ui::x11 {
 namespace {
@@ -33,17 +35,44 @@ void SetUtf8Property(Connection& connection, Window window, Atom name, const std
                   int(utf8.size()));
 }
 
+// `utf8` as an ICCCM STRING (Latin-1 graphic characters, tab and newline), or
+// nothing when it holds anything else (or is not UTF-8).
+std::optional<std::string> IcccmStringOf(const std::string& utf8) {
+  std::string latin1;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    unsigned code = static_cast<unsigned char>(utf8[i]);
+    if (code >= 0x80) {
+      if ((code != 0xC2 && code != 0xC3) || i + 1 >= utf8.size() ||
+          (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) != 0x80)
+        return std::nullopt;
+      code = ((code & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+    }
+    const bool graphic = (code >= 0x20 && code < 0x7F) || code >= 0xA0;
+    if (!graphic && code != '\t' && code != '\n') return std::nullopt;
+    latin1 += char(code);
+  }
+  return latin1;
+}
+
 }  // namespace
 
 void SetCaptionProperties(Connection& connection, Window window, const std::string& utf8) {
   Display* display = connection.Native();
-  // Older readers get ICCCM text: Latin-1 where it suffices, compound text otherwise.
-  char* list[] = {const_cast<char*>(utf8.c_str())};
-  XTextProperty text{};
-  if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &text) >= Success) {
-    XSetWMName(display, window, &text);
-    XSetWMIconName(display, window, &text);
-    XFree(text.value);
+  // Older readers get ICCCM text: Latin-1 where it suffices, compound text
+  // otherwise. Latin-1 is written directly: converting through Xlib would load
+  // its locale tables, which a French caption never needs.
+  if (const std::optional<std::string> latin1 = IcccmStringOf(utf8)) {
+    for (Atom name : {Atom(XA_WM_NAME), Atom(XA_WM_ICON_NAME)})
+      XChangeProperty(display, window, name, XA_STRING, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(latin1->data()), int(latin1->size()));
+  } else {
+    char* list[] = {const_cast<char*>(utf8.c_str())};
+    XTextProperty text{};
+    if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &text) >= Success) {
+      XSetWMName(display, window, &text);
+      XSetWMIconName(display, window, &text);
+      XFree(text.value);
+    }
   }
   SetUtf8Property(connection, window, connection.atoms().NET_WM_NAME, utf8);
   SetUtf8Property(connection, window, connection.atoms().NET_WM_ICON_NAME, utf8);
