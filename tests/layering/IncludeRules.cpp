@@ -21,8 +21,9 @@ const std::vector<IncludeRule>& Rules() {
   static const std::vector<IncludeRule> rules{
       {"X11 headers",
        R"(X11/.+|cairo-xlib.*\.h)",
-       // The end-to-end tests inspect the windows on a real X server.
-       {"ui/x11/", "tests/e2e/", "tests/launcher-e2e/"}},
+       // The end-to-end tests inspect the windows on a real X server; the
+       // start-up benchmark watches them and shows a bare Xlib window to compare.
+       {"ui/x11/", "tests/e2e/", "tests/launcher-e2e/", "bench/startup/"}},
       {"POSIX headers",
        R"((unistd|fcntl|spawn|dirent|poll|signal|pwd|grp|dlfcn|pthread|termios|libgen|glob|wordexp|)"
        R"(fnmatch|semaphore|sched|syslog|netdb|mntent|strings|utime)\.h|(sys|netinet|arpa)/.+)",

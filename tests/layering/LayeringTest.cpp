@@ -88,7 +88,7 @@ TEST(Layering, PointsAtTheFileAndLineAndSkipsBuildTrees) {
   ASSERT_EQ(violations.size(), 1u);
   EXPECT_EQ(Describe(violations[0]),
             "launcher/Stray.cpp:3: X11/Xlib.h: X11 headers belong only in ui/x11/, tests/e2e/, "
-            "tests/launcher-e2e/");
+            "tests/launcher-e2e/, bench/startup/");
   fs::remove_all(root);
 }
 
