@@ -218,10 +218,12 @@ TEST_F(Win32BackendTest, TheMainWindowIsAFixedDialogWithTheExactClientSizeCentre
   EXPECT_EQ(frame.top, 6);
 }
 
-TEST_F(Win32BackendTest, TheHintIsATopMostWindowWithTheTextThatHides) {
+TEST_F(Win32BackendTest, TheHintIsATopMostWindowOfTheMainWindowWithTheTextThatHides) {
+  Win32Window& window = MakeWindow();
   backend_.ShowHint("Parcourir le contenu du Orvane CD.", {100, 100});
   const HWND hint = FindWindowW(HintWindow::kClassName, nullptr);
   ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(GetWindow(hint, GW_OWNER), window.Handle());
   EXPECT_TRUE(IsWindowVisible(hint));
   EXPECT_TRUE(GetWindowLongPtrW(hint, GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_TRUE(GetWindowLongPtrW(hint, GWL_EXSTYLE) & WS_EX_NOACTIVATE);

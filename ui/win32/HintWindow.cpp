@@ -24,9 +24,9 @@ HFONT CreateHintFont() {
 
 }  // namespace
 
-HintWindow::HintWindow() : font_(CreateHintFont()) {
+HintWindow::HintWindow(HWND owner) : font_(CreateHintFont()) {
   handle_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, L"",
-                            WS_POPUP | WS_BORDER, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr),
+                            WS_POPUP | WS_BORDER, 0, 0, 1, 1, owner, nullptr, GetModuleHandleW(nullptr),
                             this);
   if (!handle_) {
     if (font_) DeleteObject(font_);

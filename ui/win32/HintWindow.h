@@ -14,7 +14,8 @@ class HintWindow {
   static constexpr const wchar_t* kClassName = L"LauncherHint";
   static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
-  HintWindow();
+  // `owner` is the window the hint stays above: the application's main window.
+  explicit HintWindow(HWND owner);
   ~HintWindow();
   HintWindow(const HintWindow&) = delete;
   HintWindow& operator=(const HintWindow&) = delete;

@@ -46,7 +46,9 @@ Win32Backend::~Win32Backend() {
 }
 
 std::unique_ptr<NativeWindow> Win32Backend::CreateWindow(const WindowSettings& settings, WindowClient& client) {
-  return std::make_unique<Win32Window>(*this, settings, client);
+  auto window = std::make_unique<Win32Window>(*this, settings, client);
+  if (settings.kind == WindowKind::Main && !mainWindow_) mainWindow_ = window.get();
+  return window;
 }
 
 std::chrono::milliseconds Win32Backend::DoubleClickTime() const {
@@ -76,6 +78,11 @@ void Win32Backend::Deliver(Win32Window& window, const InputMessage& input) {
 }
 
 void Win32Backend::Forget(const Win32Window& window) {
+  if (mainWindow_ == &window) {
+    // The hint belongs to the main window and goes with it.
+    hint_.reset();
+    mainWindow_ = nullptr;
+  }
   std::erase_if(queue_, [&window](const BackendEvent& event) { return event.window == &window; });
 }
 
@@ -119,7 +126,7 @@ std::optional<BackendEvent> Win32Backend::WaitEvent(std::optional<TimePoint> dea
 }
 
 void Win32Backend::ShowHint(const std::string& utf8, TPoint pointer) {
-  if (!hint_) hint_ = std::make_unique<HintWindow>();
+  if (!hint_) hint_ = std::make_unique<HintWindow>(mainWindow_ ? mainWindow_->Handle() : nullptr);
   hint_->Show(utf8, pointer);
 }
 

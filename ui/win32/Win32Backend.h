@@ -49,7 +49,8 @@ class Win32Backend final : public Backend {
   BackendEvent PointerNow(Win32Window& window) const;
 
   std::deque<BackendEvent> queue_;
-  std::unique_ptr<HintWindow> hint_;  // created at its first showing
+  Win32Window* mainWindow_ = nullptr;  // the first main window, while it lives
+  std::unique_ptr<HintWindow> hint_;   // created at its first showing, owned by the main window
   bool modal_ = false;                // while the error box is open
   bool quit_ = false;                 // WM_QUIT seen: the session is ending
 };
