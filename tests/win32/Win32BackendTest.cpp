@@ -139,6 +139,25 @@ TEST_F(Win32BackendTest, PresentCopiesTheBackBufferWhateverClipAPainterLeftOnIt)
   ReleaseDC(window.Handle(), dc);
 }
 
+TEST_F(Win32BackendTest, TheSystemAsksForTheCursorAndGetsTheControlsShapeOverTheClientAreaOnly) {
+  Win32Window& window = MakeWindow();
+  window.Show(ShowPlacement::ScreenCenter);
+  window.SetCursor(TCursor::crHandPoint);
+  const HWND handle = window.Handle();
+  const auto ask = [handle](WORD hitTest) {
+    return SendMessageW(handle, WM_SETCURSOR, WPARAM(handle), MAKELPARAM(hitTest, WM_MOUSEMOVE));
+  };
+  EXPECT_TRUE(ask(HTCLIENT));
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_HAND));
+  window.SetCursor(TCursor::crDefault);
+  EXPECT_TRUE(ask(HTCLIENT));
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+  // Over the frame the system keeps its own shapes.
+  window.SetCursor(TCursor::crHandPoint);
+  ask(HTCAPTION);
+  EXPECT_NE(GetCursor(), LoadCursorA(nullptr, IDC_HAND));
+}
+
 TEST_F(Win32BackendTest, CloseRequestLeavesTheWindowToTheApplication) {
   Win32Window& window = MakeWindow();
   PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
