@@ -10,55 +10,25 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/e2e/Desktop.h"
+#include "tests/e2e/DemoDesktopTest.h"
 
 namespace e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The demo's colours and its target rectangle in client coordinates.
-constexpr std::uint32_t kGrey = 0x808080;
-constexpr std::uint32_t kBlue = 0x0000C0;
-constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr std::uint32_t kHintBackground = 0xFFFFE1;
-constexpr ScreenRect kTarget{110, 70, 100, 60};
 
 long Millis(Clock::duration d) { return long(std::chrono::duration_cast<std::chrono::milliseconds>(d).count()); }
 
-class X11DesktopTest : public DesktopTest {
+class X11DesktopTest : public DemoDesktopTest {
  protected:
-  // Starts the demo with the pointer parked in the screen's corner, away from
-  // the window, and waits until the window shows its buffer.
-  void StartDemo() {
-    desktop().MovePointer(1, 1);
-    demo_ = &desktop().Start(X11_DEMO);
-    const std::optional<WindowId> window = desktop().WaitForWindow(demo_->Pid());
-    ASSERT_TRUE(window) << demo_->Stderr();
-    window_ = *window;
-    client_ = desktop().ClientBounds(window_);
-    ASSERT_TRUE(WaitForPixel(client_.x + 5, client_.y + 5, kGrey));
-    ASSERT_TRUE(WaitForPixel(TargetX(), TargetY(), kBlue));
-  }
-
-  int TargetX() const { return client_.x + kTarget.CenterX(); }
-  int TargetY() const { return client_.y + kTarget.CenterY(); }
-  void PointAtTarget() { desktop().MovePointer(TargetX(), TargetY()); }
-  // Inside the window, outside the target.
-  void PointAtCorner(int offset = 10) { desktop().MovePointer(client_.x + offset, client_.y + offset); }
-
-  bool WaitForPixel(int x, int y, std::uint32_t rgb) { return desktop().WaitForPixel(x, y, rgb); }
-
   // stdout after the first occurrence of the line `marker`.
   std::string OutputAfter(const std::string& marker) {
     const std::string& out = demo_->Stdout();
     const std::size_t at = out.find(marker + "\n");
     return at == std::string::npos ? std::string() : out.substr(at + marker.size() + 1);
   }
-
-  Program* demo_ = nullptr;
-  WindowId window_ = 0;
-  ScreenRect client_;
 };
 
 TEST_F(X11DesktopTest, MainWindowIsAFixedDialogWithCaptionIconAndIdentity) {

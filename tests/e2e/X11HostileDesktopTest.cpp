@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/Desktop.h"
+#include "tests/e2e/DemoDesktopTest.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,25 +16,8 @@
 namespace e2e {
 namespace {
 
-constexpr int kDemoWidth = 320;
-constexpr int kDemoHeight = 200;
-constexpr ScreenRect kTarget{110, 70, 100, 60};
-
-class X11HostileDesktopTest : public DesktopTest {
+class X11HostileDesktopTest : public DemoDesktopTest {
  protected:
-  void StartDemo() {
-    desktop().MovePointer(1, 1);
-    demo_ = &desktop().Start(X11_DEMO);
-    const std::optional<WindowId> window = desktop().WaitForWindow(demo_->Pid());
-    ASSERT_TRUE(window) << demo_->Stderr();
-    window_ = *window;
-    client_ = desktop().ClientBounds(window_);
-  }
-
-  void PointAtTarget() {
-    desktop().MovePointer(client_.x + kTarget.CenterX(), client_.y + kTarget.CenterY());
-  }
-
   std::optional<WindowId> WaitForHint() {
     std::vector<WindowId> hints;
     if (!desktop().WaitUntil([&] { return !(hints = desktop().ViewableTooltips()).empty(); })) return {};
@@ -61,10 +44,6 @@ class X11HostileDesktopTest : public DesktopTest {
       ++count;
     return count;
   }
-
-  Program* demo_ = nullptr;
-  WindowId window_ = 0;
-  ScreenRect client_;
 };
 
 TEST_F(X11HostileDesktopTest, HintComesBackAfterAnotherProgramDestroysItsWindow) {
