@@ -3,6 +3,7 @@
 // server shows and by what the demo installers and the opener recorded.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -105,6 +106,29 @@ class LauncherDesktopTest : public e2e::DesktopTest {
       for (int x = 0; x < area.width; ++x) count += IsHighlightYellow(XGetPixel(image, x, y));
     XDestroyImage(image);
     return count;
+  }
+
+  // The pixels of `spot`'s area as the screen shows them, row by row.
+  std::vector<unsigned long> Picture(const HotSpot& spot) {
+    const ScreenRect area = OnScreen(spot.bounds);
+    XImage* image = XGetImage(desktop().X(), DefaultRootWindow(desktop().X()), area.x, area.y,
+                              unsigned(area.width), unsigned(area.height), AllPlanes, ZPixmap);
+    std::vector<unsigned long> pixels;
+    if (image == nullptr) return pixels;
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x) pixels.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return pixels;
+  }
+
+  // Waits until `spot` shows `expected`; says how many pixels still differ when it does not.
+  ::testing::AssertionResult Shows(const HotSpot& spot, const std::vector<unsigned long>& expected) {
+    std::vector<unsigned long> now;
+    if (desktop().WaitUntil([&] { return (now = Picture(spot)) == expected; }))
+      return ::testing::AssertionSuccess();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < std::min(now.size(), expected.size()); ++i) differing += now[i] != expected[i];
+    return ::testing::AssertionFailure() << differing << " of " << expected.size() << " pixels differ";
   }
 
   bool HintShows(const std::string& text) {
@@ -216,6 +240,31 @@ TEST_F(LauncherDesktopTest, EnterpriseWindowLightsHintsAndStartsEveryHotSpot) {
   EXPECT_EQ(disc_->InstallerStarts().size(), expected.size());
   EXPECT_FALSE(ErrorBox());
   EXPECT_TRUE(launcher_->Running());
+}
+
+// Each change of colour repaints the caption afresh, so however often it is
+// pointed at, the spot looks as it did the first time, lit and unlit.
+TEST_F(LauncherDesktopTest, HundredHighlightsLeaveTheSpotAsTheFirstDid) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(INSTALL_ENTERPRISE, Associations::HtmlAndText));
+  const HotSpot& trovel = EnterpriseSpot("Trovel");
+  const ScreenRect area = OnScreen(trovel.bounds);
+  // Near the bottom edge: the hint opens below the pointer, off the spot.
+  const auto pointAtBottom = [&] { desktop().MovePointer(area.CenterX(), area.y + area.height - 3); };
+
+  pointAtBottom();
+  ASSERT_TRUE(desktop().WaitUntil([&] { return HighlightedPixels(trovel) > 0; }));
+  const std::vector<unsigned long> lit = Picture(trovel);
+  ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+  ASSERT_TRUE(desktop().WaitUntil([&] { return HighlightedPixels(trovel) == 0; }));
+  const std::vector<unsigned long> unlit = Picture(trovel);
+
+  for (int pass = 1; pass <= 100; ++pass) {
+    SCOPED_TRACE("pass " + std::to_string(pass));
+    pointAtBottom();
+    ASSERT_TRUE(Shows(trovel, lit));
+    ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+    ASSERT_TRUE(Shows(trovel, unlit));
+  }
 }
 
 // A disc without the Trovel folder, on a desktop with a text editor but no browser.
