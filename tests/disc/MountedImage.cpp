@@ -26,11 +26,13 @@ std::string Run(const std::string& tool, const std::vector<std::string>& args) {
 
 }  // namespace
 
-MountedImage::MountedImage(const std::string& image) {
+MountedImage::MountedImage(const std::string& image, const std::vector<std::string>& options) {
   char pattern[] = "/tmp/launcher-medium-XXXXXX";
   if (mkdtemp(pattern) == nullptr) throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
   root_ = std::filesystem::canonical(pattern).string();
-  if (const std::string error = Run("fuseiso", {image, root_}); !error.empty()) {
+  std::vector<std::string> args{image, root_};
+  args.insert(args.end(), options.begin(), options.end());
+  if (const std::string error = Run("fuseiso", args); !error.empty()) {
     std::filesystem::remove(root_);
     throw std::runtime_error(error);
   }

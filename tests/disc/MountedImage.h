@@ -3,13 +3,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace disc_test {
 
 class MountedImage {
  public:
-  // Mounts `image`; throws std::runtime_error with fuseiso's message when it cannot.
-  explicit MountedImage(const std::string& image);
+  // Mounts `image` with fuseiso's `options` added; throws std::runtime_error
+  // with fuseiso's message when it cannot.
+  explicit MountedImage(const std::string& image, const std::vector<std::string>& options = {});
   ~MountedImage();  // unmounts and removes the folder
   MountedImage(const MountedImage&) = delete;
   MountedImage& operator=(const MountedImage&) = delete;
