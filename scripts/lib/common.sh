@@ -6,7 +6,7 @@ repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Packages that building the launcher and mastering its disc image need.
 build_packages=(
   build-essential cmake ninja-build pkg-config
-  libcairo2-dev libjpeg-dev libx11-dev libxrandr-dev fonts-dejavu-core fonts-dejavu-extra
+  libcairo2-dev libjpeg-dev libx11-dev libxext-dev libxrandr-dev fonts-dejavu-core fonts-dejavu-extra
   xorriso
 )
 
@@ -22,7 +22,7 @@ run_packages=(
 # compiler, and the tools the end-to-end and disc tests drive.
 test_packages=(
   "${run_packages[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev libxfixes-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxfixes-dev libxtst-dev
   clang libclang-rt-dev
   x11-apps strace shared-mime-info libglib2.0-bin valgrind
 )

@@ -7,6 +7,8 @@
 #include "ui/graphics/TextEngine.h"
 #include "ui/x11/WindowProperties.h"
 
+#include <X11/extensions/shape.h>
+
 namespace ui::x11 {
 namespace {
 
@@ -29,6 +31,11 @@ HintWindow::HintWindow(Connection& connection) : connection_(connection) {
                           CopyFromParent, CWOverrideRedirect | CWSaveUnder | CWBackPixmap | CWEventMask,
                           &attributes);
   SetWindowType(connection_, handle_, connection_.atoms().NET_WM_WINDOW_TYPE_TOOLTIP);
+  // An empty input shape: the pointer passes through the hint, so a click on
+  // it reaches the hot spot it covers, and the pointer over it stays over that spot.
+  int shapeEvent = 0, shapeError = 0;
+  if (XShapeQueryExtension(display, &shapeEvent, &shapeError))
+    XShapeCombineRectangles(display, handle_, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
   copier_ = std::make_unique<BufferCopier>(connection_, handle_, size_);
   font_.SetColor(clInfoText);
 }
