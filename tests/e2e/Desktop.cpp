@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +144,31 @@ void Desktop::WaitForWindowManager() {
   });
   if (!ready)
     throw std::runtime_error("openbox did not take the screen: " + windowManager_->Stderr());
+  if (!WaitUntilManaging())
+    throw std::runtime_error("openbox took the screen but manages no window: " + windowManager_->Stderr());
+}
+
+bool Desktop::WaitUntilManaging() {
+  // openbox announces itself before its start-up is over, and a window mapped
+  // in that gap is never managed: its map request is lost. A probe window
+  // managed (it gets WM_STATE) and then gone from the client list shows the
+  // manager is at work; a probe whose request was lost is replaced.
+  const auto deadline = Clock::now() + kPatience;
+  while (Clock::now() < deadline) {
+    const Window probe = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XMapWindow(display_, probe);
+    XFlush(display_);
+    const bool managed = WaitUntil([&] { return !LongProperty(probe, "WM_STATE").empty(); }, 1s);
+    XDestroyWindow(display_, probe);
+    XFlush(display_);
+    if (managed) {
+      return WaitUntil([&] {
+        const std::vector<Window> clients = ClientWindows();
+        return std::find(clients.begin(), clients.end(), probe) == clients.end();
+      });
+    }
+  }
+  return false;
 }
 
 Program& Desktop::Start(const std::string& path, const std::vector<std::string>& args,

@@ -112,6 +112,7 @@ class Desktop {
   void StartServer();
   void Stop();  // stops what was started, in reverse order; safe to repeat
   void RunXdotool(const std::vector<std::string>& args);
+  bool WaitUntilManaging();  // false when no window of ours got managed in time
   unsigned long Intern(const std::string& name);  // an Atom
 
   int width_;
