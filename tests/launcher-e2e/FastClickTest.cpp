@@ -209,7 +209,11 @@ TEST_F(FastClickTest, EveryClickStartsItsInstallerOnceAndNothingGrows) {
   })) << "still " << after;
   std::cout << "[ figures  ] " << clicks << " clicks; before: " << before << "; after: " << after << "\n";
   EXPECT_EQ(after.threads, before.threads);
-  EXPECT_LT(after.residentKiB - before.residentKiB, 1024);
+  // AddressSanitizer keeps freed memory in quarantine, resident, by design:
+  // growth says something only where freed memory is reused.
+  if (!LAUNCHER_SANITIZED) {
+    EXPECT_LT(after.residentKiB - before.residentKiB, 1024);
+  }
 
   // Closed, the launcher ends; the reaper ends once the last installer has.
   ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == window_; }));
