@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,9 +94,17 @@ TEST_F(X11HostileDesktopTest, ResizedFromOutsideItTakesItsOwnSizeBack) {
     XDeleteProperty(desktop().X(), window_, XA_WM_NORMAL_HINTS);
     XResizeWindow(desktop().X(), window_, unsigned(width), unsigned(height));
     XSync(desktop().X(), False);
-    EXPECT_TRUE(desktop().WaitUntil([&] { return HasItsOwnSize(); })) << width << "x" << height;
-    // And it stays so: nothing pulls it the other way.
-    EXPECT_FALSE(desktop().WaitUntil([&] { return !HasItsOwnSize(); }, 300ms));
+    // The resize may reach the window after a first look at it, so what counts
+    // is its own size held for 300 ms on end: back, and nothing pulls it away.
+    std::optional<std::chrono::steady_clock::time_point> ownSince;
+    EXPECT_TRUE(desktop().WaitUntil([&] {
+      if (!HasItsOwnSize()) {
+        ownSince.reset();
+        return false;
+      }
+      if (!ownSince) ownSince = std::chrono::steady_clock::now();
+      return std::chrono::steady_clock::now() - *ownSince >= 300ms;
+    })) << width << "x" << height;
   }
   EXPECT_THAT(demo_->Stderr(), ::testing::Not(::testing::HasSubstr("renonce")));
 }
