@@ -148,6 +148,14 @@ void Desktop::WaitForWindowManager() {
     throw std::runtime_error("openbox took the screen but manages no window: " + windowManager_->Stderr());
 }
 
+bool Desktop::WaitUntilCentred(Window window) {
+  return WaitUntil([&] {
+    const ScreenRect frame = FrameBounds(window);
+    return std::abs(frame.x - (Width() - frame.width) / 2) <= 1 &&
+           std::abs(frame.y - (Height() - frame.height) / 2) <= 1;
+  });
+}
+
 bool Desktop::WaitUntilManaging() {
   // openbox announces itself before its start-up is over, and a window mapped
   // in that gap is never managed: its map request is lost. A probe window

@@ -81,6 +81,8 @@ class Desktop {
   // What is on screen at (x, y), as 0xRRGGBB.
   std::uint32_t PixelAt(int x, int y);
   // Waits until the screen shows `rgb` at (x, y); false on timeout.
+  // Waits until `window`'s frame sits in the middle of the screen, to the pixel.
+  bool WaitUntilCentred(WindowId window);
   bool WaitForPixel(int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout = kPatience);
   // The pointer's current shape as width, height and ARGB pixels, for comparing shapes.
   std::vector<unsigned long> PointerShape();

@@ -122,11 +122,7 @@ class FastClickTest : public e2e::DesktopTest {
     const std::optional<WindowId> window = desktop().WaitForWindow(launcher_);
     ASSERT_TRUE(window) << reaper_->Stderr();
     window_ = *window;
-    ASSERT_TRUE(desktop().WaitUntil([&] {
-      const ScreenRect frame = desktop().FrameBounds(window_);
-      return std::abs(frame.x - (desktop().Width() - frame.width) / 2) <= 1 &&
-             std::abs(frame.y - (desktop().Height() - frame.height) / 2) <= 1;
-    })) << "the window was never centred";
+    ASSERT_TRUE(desktop().WaitUntilCentred(window_)) << "the window was never centred";
     client_ = desktop().ClientBounds(window_);
   }
 
