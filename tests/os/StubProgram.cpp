@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
   record << "parent " << getppid() << "\n";
   const char* marker = std::getenv("LAUNCHER_STUB_MARKER");
   record << "environment " << (marker ? marker : "") << "\n";
+  record << "end\n";
 
   // Written under a temporary name and renamed, so a reader never sees half.
   const std::string name = std::string(folder) + "/" + std::to_string(getpid());

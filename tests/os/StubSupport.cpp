@@ -1,15 +1,14 @@
-// Temporary trees and stub records for the process tests.
+// Stub copies and records for the process tests.
 #include "tests/os/StubSupport.h"
+
+#include "tests/os/StubRecordFiles.h"
 
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace stubs {
 
@@ -25,14 +24,9 @@ std::string Unhex(const std::string& hex) {
   return bytes;
 }
 
-StubRecord ParseRecord(const fs::path& file) {
+StubRecord ParseRecord(const RecordFields& fields) {
   StubRecord record;
-  std::ifstream in(file);
-  std::string key;
-  std::string value;
-  while (in >> key) {
-    std::getline(in, value);
-    if (!value.empty() && value.front() == ' ') value.erase(0, 1);
+  for (const auto& [key, value] : fields) {
     if (key == "program") record.program = value;
     if (key == "arg") record.arguments.push_back(Unhex(value));
     if (key == "cwd") record.workingDirectory = Unhex(value);
@@ -47,17 +41,6 @@ StubRecord ParseRecord(const fs::path& file) {
 }
 
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = (fs::temp_directory_path() / "launcher-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
 
 void InstallStub(const fs::path& path) {
   fs::create_directories(path.parent_path());
@@ -89,20 +72,16 @@ void RecordStubsInto(const fs::path& folder) { setenv("LAUNCHER_STUB_RECORDS", f
 
 std::vector<StubRecord> ReadRecords(const fs::path& folder) {
   std::vector<StubRecord> records;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == ".record") records.push_back(ParseRecord(entry.path()));
-  }
+  for (const RecordFields& fields : ReadRecordFiles(folder)) records.push_back(ParseRecord(fields));
   return records;
 }
 
 std::vector<StubRecord> WaitForRecords(const fs::path& folder, std::size_t count,
                                        std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (true) {
-    std::vector<StubRecord> records = ReadRecords(folder);
-    if (records.size() >= count || std::chrono::steady_clock::now() > deadline) return records;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  std::vector<StubRecord> records;
+  for (const RecordFields& fields : WaitForRecordFiles(folder, count, timeout))
+    records.push_back(ParseRecord(fields));
+  return records;
 }
 
 std::string OutputOf(const std::vector<std::string>& argv) {

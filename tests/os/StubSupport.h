@@ -1,5 +1,5 @@
-// Test support for starting real processes: temporary folder trees, copies
-// of the stub program, and the records the stubs leave behind.
+// Test support for starting real processes on POSIX systems: copies of the
+// stub program and the records the stubs leave behind.
 #pragma once
 
 #include <chrono>
@@ -7,20 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/os/TemporaryFolder.h"
+
 namespace stubs {
-
-// A fresh folder, removed with everything in it at the end of its scope.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Copies the stub program to `path` (creating its folders), executable.
 void InstallStub(const std::filesystem::path& path);

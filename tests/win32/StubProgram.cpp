@@ -21,15 +21,18 @@ int main() {
   GetStartupInfoA(&startup);
 
   // Written under a temporary name and then renamed, so that a reader never
-  // sees half a record.
+  // sees half a record; the closing "end" tells a reader that it read all of
+  // it (a reader that opens the file while the rename still holds it open
+  // gets a sharing violation and looks again).
   const std::string name = std::string(folder) + "\\" + std::to_string(GetCurrentProcessId());
   {
     std::ofstream record(name + ".part", std::ios::binary);
-    record << "program=" << path << "\n"
-           << "commandLine=" << GetCommandLineA() << "\n"
-           << "directory=" << directory << "\n"
-           << "flags=" << startup.dwFlags << "\n"
-           << "show=" << startup.wShowWindow << "\n";
+    record << "program " << path << "\n"
+           << "commandLine " << GetCommandLineA() << "\n"
+           << "directory " << directory << "\n"
+           << "flags " << startup.dwFlags << "\n"
+           << "show " << startup.wShowWindow << "\n"
+           << "end\n";
   }
   return MoveFileA((name + ".part").c_str(), (name + ".record").c_str()) ? 0 : 1;
 }

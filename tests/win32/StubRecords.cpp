@@ -2,10 +2,9 @@
 
 #include <windows.h>
 
-#include <fstream>
-#include <stdexcept>
 #include <string>
-#include <thread>
+
+#include "tests/os/StubRecordFiles.h"
 
 namespace win32_stubs {
 
@@ -22,15 +21,9 @@ fs::path StubProgram() {
   return fs::path(own).parent_path() / "launcher_win32_stub.exe";
 }
 
-StubRecord ReadRecord(const fs::path& file) {
+StubRecord ParseRecord(const stubs::RecordFields& fields) {
   StubRecord record;
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string key = line.substr(0, eq);
-    const std::string value = line.substr(eq + 1);
+  for (const auto& [key, value] : fields) {
     if (key == "program") record.program = value;
     if (key == "commandLine") record.commandLine = value;
     if (key == "directory") record.directory = value;
@@ -40,27 +33,7 @@ StubRecord ReadRecord(const fs::path& file) {
   return record;
 }
 
-std::vector<StubRecord> ReadRecords(const fs::path& folder) {
-  std::vector<StubRecord> records;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == ".record") records.push_back(ReadRecord(entry.path()));
-  }
-  return records;
-}
-
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() {
-  static int made = 0;
-  path_ = fs::temp_directory_path() /
-          ("launcher-test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++made));
-  fs::create_directories(path_);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
 
 void InstallStub(const fs::path& path) {
   fs::create_directories(path.parent_path());
@@ -77,12 +50,10 @@ RecordStubsInto::~RecordStubsInto() {
 
 std::vector<StubRecord> WaitForRecords(const fs::path& folder, std::size_t count,
                                        std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    std::vector<StubRecord> records = ReadRecords(folder);
-    if (records.size() >= count || std::chrono::steady_clock::now() >= deadline) return records;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  std::vector<StubRecord> records;
+  for (const stubs::RecordFields& fields : stubs::WaitForRecordFiles(folder, count, timeout))
+    records.push_back(ParseRecord(fields));
+  return records;
 }
 
 }  // namespace win32_stubs

@@ -1,5 +1,5 @@
-// Test support for real processes under Windows: temporary folders, copies of
-// the stub program, and the records the stubs leave behind.
+// Test support for real processes under Windows: copies of the stub program
+// and the records the stubs leave behind.
 #pragma once
 
 #include <chrono>
@@ -7,20 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/os/TemporaryFolder.h"
+
 namespace win32_stubs {
 
-// A fresh folder, removed with everything in it at the end of its scope.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using stubs::TemporaryFolder;
 
 // Copies the stub program to `path`, creating its folders.
 void InstallStub(const std::filesystem::path& path);

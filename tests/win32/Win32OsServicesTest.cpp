@@ -11,6 +11,7 @@
 #include "os/win32/CommandLine.h"
 #include "os/win32/Win32OsServices.h"
 #include "os/win32/WindowsApi.h"
+#include "tests/win32/DocumentAssociation.h"
 #include "tests/win32/StubRecords.h"
 
 namespace {
@@ -129,37 +130,10 @@ TEST_F(Win32OsServicesTest, RunsACommandFoundInTheCurrentFolderMaximised) {
   EXPECT_EQ(records[0].show, SW_SHOWMAXIMIZED);
 }
 
-// A document type of the test's own, opened by the stub, registered in the
-// system's class tree and removed again.
-class DocumentAssociation {
- public:
-  DocumentAssociation(const std::string& extension, const std::string& opener) : extension_(extension) {
-    const std::string type = "OrvaneTest" + extension.substr(1);
-    const std::string command = "\"" + opener + "\" \"%1\"";
-    Set(extension_, type);
-    Set(type + "\\shell\\open\\command", command);
-    type_ = type;
-  }
-  ~DocumentAssociation() {
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, extension_.c_str());
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, type_.c_str());
-  }
-  DocumentAssociation(const DocumentAssociation&) = delete;
-  DocumentAssociation& operator=(const DocumentAssociation&) = delete;
-
- private:
-  static void Set(const std::string& key, const std::string& value) {
-    RegSetKeyValueA(HKEY_CLASSES_ROOT, key.c_str(), nullptr, REG_SZ, value.c_str(),
-                    static_cast<DWORD>(value.size() + 1));
-  }
-  std::string extension_;
-  std::string type_;
-};
-
 TEST_F(Win32OsServicesTest, OpensADocumentInItsAssociatedProgramOrAnswersWhyNot) {
   const std::string opener = Disc("opener\\Viewer.exe");
   win32_stubs::InstallStub(opener);
-  const DocumentAssociation association(".orvdoc", opener);
+  const win32_stubs::DocumentAssociation association(".orvdoc", opener);
   std::ofstream(Disc("Register.orvdoc")) << "document";
   std::ofstream(Disc("Register.orvnone")) << "document";
 
