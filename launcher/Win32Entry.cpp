@@ -9,7 +9,7 @@
 #include "launcher/StartupError.h"
 #include "os/WindowsPaths.h"
 #include "os/win32/Win32OsServices.h"
-#include "ui/win32/Wide.h"
+#include "ui/win32/AnsiText.h"
 #include "ui/win32/Win32Backend.h"
 
 namespace launcher {

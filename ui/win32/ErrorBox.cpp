@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/win32/Wide.h"
+#include "ui/graphics/gdi/Wide.h"
 
 namespace ui::win32 {
 namespace {
@@ -24,7 +24,7 @@ void ShowErrorBox(HWND owner, const std::string& captionUtf8, const std::string&
   EnumThreadWindows(GetCurrentThreadId(), DisableEnabled, reinterpret_cast<LPARAM>(&disabled));
   UINT style = MB_OK | MB_ICONSTOP;
   if (!owner) style |= MB_TASKMODAL;
-  MessageBoxW(owner, Wide(messageUtf8).c_str(), Wide(captionUtf8).c_str(), style);
+  MessageBoxW(owner, graphics::Wide(messageUtf8).c_str(), graphics::Wide(captionUtf8).c_str(), style);
   for (HWND window : disabled)
     if (IsWindow(window)) EnableWindow(window, TRUE);
   if (owner && IsWindowVisible(owner)) SetActiveWindow(owner);

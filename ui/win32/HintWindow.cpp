@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/win32/Wide.h"
+#include "ui/graphics/gdi/Wide.h"
 
 namespace ui::win32 {
 namespace {
@@ -83,7 +83,7 @@ TRect HintWindow::Placement(TSize size, TPoint pointer, const TRect& area) {
 }
 
 void HintWindow::Show(const std::string& utf8, TPoint pointer) {
-  text_ = Wide(utf8);
+  text_ = graphics::Wide(utf8);
   // The text is also the window's name, for accessibility tools and tests.
   SetWindowTextW(handle_, text_.c_str());
   const TSize extent = Measure(text_);

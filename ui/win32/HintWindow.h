@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/Types.h"
-#include "ui/win32/WindowsApi.h"
+#include "ui/graphics/gdi/WindowsApi.h"
 
 namespace ui::win32 {
 

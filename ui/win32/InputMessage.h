@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "ui/Backend.h"
-#include "ui/win32/WindowsApi.h"
+#include "ui/graphics/gdi/WindowsApi.h"
 
 namespace ui::win32 {
 

@@ -8,9 +8,9 @@
 
 #include "ui/graphics/Surface.h"
 #include "ui/graphics/gdi/GdiSurface.h"
+#include "ui/graphics/gdi/Wide.h"
 #include "ui/win32/InputMessage.h"
 #include "ui/win32/Win32Backend.h"
-#include "ui/win32/Wide.h"
 
 namespace ui::win32 {
 namespace {
@@ -69,8 +69,8 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowSettings& settings, 
       style_(StyleOf(settings)),
       exStyle_(ExStyleOf(settings)) {
   const RECT frame = FrameFor(settings.clientWidth, settings.clientHeight, style_, exStyle_);
-  handle_ = CreateWindowExW(exStyle_, kClassName, Wide(settings.caption).c_str(), style_, 0, 0,
-                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+  handle_ = CreateWindowExW(exStyle_, kClassName, graphics::Wide(settings.caption).c_str(), style_, 0,
+                            0, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   if (!handle_) throw std::runtime_error("cannot create a window");
   TrimSystemMenu(handle_, settings);
@@ -179,7 +179,9 @@ bool Win32Window::PointerInside() const {
   return PtInRect(&client, pointer) != FALSE;
 }
 
-void Win32Window::SetCaption(const std::string& utf8) { SetWindowTextW(handle_, Wide(utf8).c_str()); }
+void Win32Window::SetCaption(const std::string& utf8) {
+  SetWindowTextW(handle_, graphics::Wide(utf8).c_str());
+}
 
 void Win32Window::SetClientSize(int width, int height) {
   const RECT frame = FrameFor(width, height, style_, exStyle_);

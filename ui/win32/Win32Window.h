@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ui/Backend.h"
-#include "ui/win32/WindowsApi.h"
+#include "ui/graphics/gdi/WindowsApi.h"
 
 namespace ui::win32 {
 

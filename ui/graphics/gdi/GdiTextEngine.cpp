@@ -4,21 +4,13 @@
 #include "ui/graphics/gdi/GdiTextEngine.h"
 
 #include "ui/graphics/gdi/GdiPainter.h"
+#include "ui/graphics/gdi/Wide.h"
 
 namespace ui::graphics {
 
 namespace {
 
 constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP;
-
-std::wstring Wide(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-  return wide;
-}
 
 HFONT Create(const TFont& font) {
   const TFontStyles style = font.Style();
