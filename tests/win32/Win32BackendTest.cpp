@@ -9,6 +9,9 @@
 #include <memory>
 #include <thread>
 
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/FormClass.h"
 #include "ui/graphics/Painter.h"
 #include "ui/graphics/Surface.h"
 #include "ui/win32/HintWindow.h"
@@ -322,6 +325,48 @@ TEST_F(Win32BackendTest, TheErrorBoxIsOwnedByTheMainWindowDisablesEveryWindowAnd
   EXPECT_TRUE(after->kind == Kind::PointerMove || after->kind == Kind::PointerLeave);
   while (const std::optional<BackendEvent> event = backend_.PollEvent())
     EXPECT_NE(event->kind, Kind::ButtonDown);
+}
+
+// The system asks every window of the program, from another thread, whether
+// the session may end: the application's loop ends as after the close box,
+// and the program agrees.
+TEST(Win32SessionEnd, EndsTheApplicationsLoopAsTheCloseBoxDoesAndAgrees) {
+  Win32Backend backend;
+  TApplication app(backend);
+  const TFormClass formClass{"TSessionForm", nullptr, "", &CreateFormOf<TForm>, {}};
+  TForm* form = app.CreateForm(formClass);
+  form->SetCaption("Fin de session");
+  form->SetClientSize(200, 100);
+
+  std::atomic<bool> runReturned = false, closedByTest = false;
+  std::atomic<LRESULT> answer = FALSE;
+  std::thread system([&] {
+    HWND main = nullptr;
+    for (int tries = 0; !main && tries < 600; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const HWND found = FindWindowW(Win32Window::kClassName, L"Fin de session");
+      if (found && IsWindowVisible(found)) main = found;
+    }
+    if (!main) return;
+    DWORD_PTR result = FALSE;
+    if (SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 30000, &result))
+      answer = LRESULT(result);
+    // A loop that went on would keep the test waiting: the close box ends it.
+    for (int tries = 0; !runReturned && tries < 600; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!runReturned) {
+      closedByTest = true;
+      PostMessageW(main, WM_CLOSE, 0, 0);
+    }
+  });
+  app.Run();
+  runReturned = true;
+  system.join();
+
+  EXPECT_EQ(answer, TRUE);
+  EXPECT_FALSE(closedByTest);
+  // The close box's path was taken: the loop ended and the forms are gone.
+  EXPECT_EQ(FindWindowW(Win32Window::kClassName, L"Fin de session"), nullptr);
 }
 
 }  // namespace

@@ -120,6 +120,18 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // Moves and the release reach the window wherever the pointer goes.
       SetCapture(handle_);
       break;
+    case WM_QUERYENDSESSION:
+      // The session is ending: the launcher closes as its close box closes it,
+      // and agrees at once, having nothing to save. It closes on the question
+      // rather than on WM_ENDSESSION, because once that message returns the
+      // system may end the process before the application has run the close.
+      if (kind_ == WindowKind::Main) RequestClose();
+      return TRUE;
+    case WM_ENDSESSION:
+      // The close normally began at the question; this is an end that was
+      // not asked first (a forced one).
+      if (wParam && kind_ == WindowKind::Main) RequestClose();
+      return 0;
     default:
       break;
   }
@@ -129,6 +141,10 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;  // WM_CLOSE included: the application decides, nothing is destroyed here
   }
   return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void Win32Window::RequestClose() {
+  backend_.Deliver(*this, {BackendEvent::Kind::CloseRequest, {}, TMouseButton::mbLeft});
 }
 
 void Win32Window::Paint() {
