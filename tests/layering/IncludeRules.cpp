@@ -58,7 +58,9 @@ const std::vector<IncludeRule>& Rules() {
       {"Windows headers",
        R"((windows|windowsx|win[a-z0-9]+|shellapi|shlobj|shlwapi|shobjidl|objbase|ole2|commctrl|)"
        R"(commdlg|tlhelp32|psapi|dwmapi|uxtheme|knownfolders)\.h)",
-       {"os/win32/", "ui/win32/", "ui/graphics/gdi/", "tests/win32/"}},
+       // The Windows build's benchmarks call the system's components directly
+       // to show what of a call's time is theirs.
+       {"os/win32/", "ui/win32/", "ui/graphics/gdi/", "tests/win32/", "bench/win32/"}},
   };
   return rules;
 }
