@@ -3,8 +3,25 @@
 
 namespace ui::descriptions {
 
+namespace {
+
+// Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
+// inside the std::string concatenation of temporaries this replaces.
+std::string Located(const std::string& source, int line, const std::string& message) {
+  std::string text = source;
+  if (line > 0) {
+    text += ':';
+    text += std::to_string(line);
+  }
+  text += ": ";
+  text += message;
+  return text;
+}
+
+}  // namespace
+
 DescriptionError::DescriptionError(std::string source, int line, std::string message)
-    : std::runtime_error(source + (line > 0 ? ":" + std::to_string(line) : "") + ": " + message),
+    : std::runtime_error(Located(source, line, message)),
       source_(std::move(source)),
       line_(line),
       message_(std::move(message)) {}
