@@ -16,7 +16,8 @@
 #include "resources/Resources.h"
 #include "ui/Canvas.h"
 #include "ui/graphics/TextEngine.h"
-#include "ui/JpegDecoder.h"
+#include "ui/JPEGImage.h"
+#include "ui/graphics/Surface.h"
 
 namespace {
 
@@ -63,13 +64,18 @@ std::span<const unsigned char> Background() {
   return *picture;
 }
 
-// What the layer does once per picture: guarded decoding straight into a cairo bitmap.
+// What the layer does when a form first shows its picture: the whole data
+// checked, then decoded straight into the form's back buffer.
 void BM_DecodeBackground(benchmark::State& state) {
-  const auto picture = Background();
+  const auto bytes = Background();
+  auto backBuffer = ui::graphics::CreateSurface({657, 334}, ui::graphics::PixelFormat::Opaque);
   for (auto _ : state) {
-    ui::DecodedJpeg decoded = ui::DecodeJpeg(picture);
-    if (!decoded.bitmap) state.SkipWithError(decoded.error.c_str());
-    benchmark::DoNotOptimize(decoded.bitmap.get());
+    const auto picture = ui::TJPEGImage::FromLastingBytes(bytes);
+    ui::TCanvas canvas;
+    canvas.SetTarget(backBuffer.get(), {0, 0}, {0, 0, 657, 334});
+    canvas.Draw(0, 0, *picture);
+    if (!picture->DecodeError().empty()) state.SkipWithError(picture->DecodeError().c_str());
+    benchmark::DoNotOptimize(backBuffer->Pixels());
   }
 }
 
@@ -117,7 +123,7 @@ int main(int argc, char** argv) {
   const double decode = reporter.At("BM_DecodeBackground");
   std::printf("\nmeasuring \"%s\": %.2f us, %.2f x cairo's own measuring\n", kCaption,
               measure / 1000, measure / reporter.At("BM_MeasureThroughCairo"));
-  std::printf("decoding the 657 x 334 background: %.2f ms, %.2f x a bare libjpeg decode\n",
+  std::printf("first drawing of the 657 x 334 background: %.2f ms, %.2f x a bare libjpeg decode\n",
               decode / 1e6, decode / reporter.At("BM_DecodeBackgroundBare"));
   return 0;
 }

@@ -1,47 +1,64 @@
-// TJPEGImage: a JFIF picture decoded once, on first use, and shared by its copies.
+// TJPEGImage: a JFIF picture decoded where it is drawn; what is learnt about
+// its data is shared by its copies.
 #include "ui/JPEGImage.h"
 
 #include "ui/Canvas.h"
 #include "ui/JpegDecoder.h"
+#include "ui/graphics/Painter.h"
 #include "ui/graphics/Surface.h"
 
 namespace ui {
 
 struct TJPEGImage::Decoded {
-  std::unique_ptr<graphics::Surface> bitmap;
-  std::string error;
+  bool checked = false;  // the whole data has been read through
+  std::string error;     // why it does not decode; empty when it does
+  std::unique_ptr<graphics::Surface> bitmap;  // only once asked for
 };
 
+TJPEGImage::TJPEGImage() : decoded_(std::make_shared<Decoded>()) {}
+
+TJPEGImage::TJPEGImage(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes)
+    : owner_(std::move(owner)), bytes_(bytes), decoded_(std::make_shared<Decoded>()) {}
+
 TJPEGImage::TJPEGImage(std::shared_ptr<const std::vector<std::uint8_t>> data)
-    : data_(std::move(data)) {}
+    : TJPEGImage(data, data ? std::span<const std::uint8_t>(*data) : std::span<const std::uint8_t>()) {}
 
 std::unique_ptr<TJPEGImage> TJPEGImage::FromBytes(std::span<const std::uint8_t> bytes) {
   return std::make_unique<TJPEGImage>(
       std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()));
 }
 
-const TJPEGImage::Decoded& TJPEGImage::Decode() const {
-  if (!decoded_) {
-    auto decoded = std::make_shared<Decoded>();
-    if (data_) {
-      DecodedJpeg result = DecodeJpeg(*data_);
-      decoded->bitmap = std::move(result.bitmap);
-      decoded->error = std::move(result.error);
-    } else {
-      decoded->error = "The picture has no data";
-    }
-    decoded_ = std::move(decoded);
-  }
-  return *decoded_;
+std::unique_ptr<TJPEGImage> TJPEGImage::FromLastingBytes(std::span<const std::uint8_t> bytes) {
+  return std::unique_ptr<TJPEGImage>(new TJPEGImage(nullptr, bytes));
 }
 
-const graphics::Surface* TJPEGImage::Bitmap() const { return Decode().bitmap.get(); }
+bool TJPEGImage::Checked() const {
+  Decoded& decoded = *decoded_;
+  if (!decoded.checked) {
+    decoded.error = DecodeJpegInto(bytes_, PixelDestination{}, /*check=*/true);
+    decoded.checked = true;
+  }
+  return decoded.error.empty();
+}
 
-const std::string& TJPEGImage::DecodeError() const { return Decode().error; }
+const graphics::Surface* TJPEGImage::Bitmap() const {
+  Decoded& decoded = *decoded_;
+  if (!decoded.bitmap && Checked()) {
+    DecodedJpeg result = DecodeJpeg(bytes_);
+    decoded.bitmap = std::move(result.bitmap);
+    if (!decoded.bitmap) decoded.error = std::move(result.error);
+  }
+  return decoded.bitmap.get();
+}
+
+const std::string& TJPEGImage::DecodeError() const {
+  Checked();
+  return decoded_->error;
+}
 
 const std::pair<int, int>& TJPEGImage::HeaderSize() const {
   if (!size_) {
-    const std::optional<TSize> size = data_ ? ReadJpegSize(*data_) : std::nullopt;
+    const std::optional<TSize> size = bytes_.empty() ? std::nullopt : ReadJpegSize(bytes_);
     size_ = size ? std::pair(size->cx, size->cy) : std::pair(0, 0);
   }
   return *size_;
@@ -53,14 +70,37 @@ int TJPEGImage::Height() const { return HeaderSize().second; }
 
 void TJPEGImage::Draw(TCanvas& canvas, int x, int y) const {
   graphics::Painter* painter = canvas.Painter();
-  const graphics::Surface* bitmap = Bitmap();
-  if (!painter || !bitmap) return;
-  painter->DrawSurface({x, y}, *bitmap);
+  if (!painter) return;
+  Decoded& decoded = *decoded_;
+  if (decoded.checked && !decoded.error.empty()) return;
+  if (decoded.bitmap) {
+    painter->DrawSurface({x, y}, *decoded.bitmap);
+    return;
+  }
+  const TPoint origin = painter->Origin();
+  const TPoint corner{x + origin.X, y + origin.Y};
+  graphics::Surface& target = painter->Target();
+  const TSize targetSize = target.Size();
+  const TRect writable = IntersectRect(painter->SurfaceClip(), Bounds(0, 0, targetSize.cx, targetSize.cy));
+  const TRect shown = IntersectRect(Bounds(corner.X, corner.Y, Width(), Height()), writable);
+  if (IsRectEmpty(shown)) return;
+
+  PixelDestination to;
+  to.area = Bounds(shown.Left - corner.X, shown.Top - corner.Y, shown.Width(), shown.Height());
+  to.stride = target.Stride();
+  to.pixels = target.Pixels() + static_cast<std::ptrdiff_t>(shown.Top) * to.stride + shown.Left;
+  // The first drawing reads the whole data before it writes a pixel: a
+  // picture that turns out corrupt halfway leaves the surface as it was.
+  const bool check = !decoded.checked;
+  std::string error = DecodeJpegInto(bytes_, to, check);
+  decoded.checked = true;
+  decoded.error = std::move(error);
+  if (decoded.error.empty()) target.PixelsChanged();
 }
 
-// The copy shares the compressed data and, once decoded, the bitmap: neither ever changes.
+// The copy shares the compressed data and what is known of it: neither ever changes.
 std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
-  auto copy = std::make_unique<TJPEGImage>(data_);
+  auto copy = std::unique_ptr<TJPEGImage>(new TJPEGImage(owner_, bytes_));
   copy->decoded_ = decoded_;
   copy->size_ = size_;
   return copy;

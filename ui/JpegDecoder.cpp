@@ -1,8 +1,10 @@
 // JFIF decoding over libjpeg with an error handler that returns control to us.
 #include "ui/JpegDecoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "ui/JpegErrorTrap.h"
@@ -14,6 +16,11 @@ namespace {
 // A progressive picture may hold any number of scans, each a full pass over
 // the coefficients; real pictures have a dozen at most.
 constexpr int kMaxScans = 256;
+
+// Colour is stored at half resolution and interpolated from both sides; at
+// the edge of a cropped decoding there is no other side. Crops reach this far
+// beyond the wanted columns so that their pixels come out as in a full decoding.
+constexpr int kEdgeMargin = 2;
 
 // Pixels written straight in the layout of an opaque surface (native-endian 0x00RRGGBB).
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
@@ -100,6 +107,58 @@ bool Run(Decoding& d, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// One row of the output's width, owned by libjpeg and freed with the decompressor.
+JSAMPROW ScratchRow(Decoding& d) {
+  return (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
+                                     d.info.output_width * 4, 1)[0];
+}
+
+// Reads the whole of the data, running only the entropy decoder where it can:
+// corrupt or truncated data fails here as it would in a full decoding.
+// Holds no object with a destructor: libjpeg's error exit jumps straight out of it.
+bool RunCheck(Decoding& d, const std::uint8_t* data, std::size_t size) {
+  if (setjmp(d.errors.escape)) return false;
+  if (!ReadHeader(d, data, size)) return false;
+  d.info.out_color_space = kSurfaceLayout;
+  jpeg_start_decompress(&d.info);
+  // Skipping to the very end would skip the reading too: the last row is read.
+  if (d.info.output_height > 1) jpeg_skip_scanlines(&d.info, d.info.output_height - 1);
+  JSAMPROW row = ScratchRow(d);
+  jpeg_read_scanlines(&d.info, &row, 1);
+  jpeg_finish_decompress(&d.info);
+  return true;
+}
+
+// Decodes the rows of `to.area` only, and of them only the columns libjpeg
+// must, widened to its own block boundaries; rows above are skipped (entropy
+// decoding only) and rows below never read. Rows that the area spans in full
+// are decoded in place; others pass through a scratch row.
+// Holds no object with a destructor: libjpeg's error exit jumps straight out of it.
+bool RunInto(Decoding& d, const std::uint8_t* data, std::size_t size, const PixelDestination& to) {
+  if (setjmp(d.errors.escape)) return false;
+  if (!ReadHeader(d, data, size)) return false;
+  d.info.out_color_space = kSurfaceLayout;
+  jpeg_start_decompress(&d.info);
+
+  const TRect& area = to.area;
+  const int width = static_cast<int>(d.info.output_width);
+  auto firstColumn = static_cast<JDIMENSION>(std::max(0, area.Left - kEdgeMargin));
+  auto columns = static_cast<JDIMENSION>(std::min(width, area.Right + kEdgeMargin)) - firstColumn;
+  if (columns < d.info.output_width) jpeg_crop_scanline(&d.info, &firstColumn, &columns);
+  if (area.Top > 0) jpeg_skip_scanlines(&d.info, static_cast<JDIMENSION>(area.Top));
+
+  const bool inPlace = columns == static_cast<JDIMENSION>(area.Width());
+  JSAMPROW scratch = inPlace ? nullptr : ScratchRow(d);
+  const std::size_t skipped = static_cast<JDIMENSION>(area.Left) - firstColumn;
+  for (int y = 0; y < area.Height(); ++y) {
+    std::uint32_t* target = to.pixels + static_cast<std::ptrdiff_t>(y) * to.stride;
+    JSAMPROW row = inPlace ? reinterpret_cast<JSAMPROW>(target) : scratch;
+    jpeg_read_scanlines(&d.info, &row, 1);
+    if (!inPlace) std::memcpy(target, scratch + skipped * 4, static_cast<std::size_t>(area.Width()) * 4);
+  }
+  return true;
+}
+
 void Prepare(Decoding& d) {
   d.info.err = ArmJpegErrorTrap(d.errors, JpegWarnings::Fail);
   d.progress.progress_monitor = LimitScans;
@@ -116,6 +175,24 @@ std::optional<TSize> ReadJpegSize(std::span<const std::uint8_t> data) {
   if (read) size = TSize{static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height)};
   jpeg_destroy_decompress(&d.info);
   return size;
+}
+
+std::string DecodeJpegInto(std::span<const std::uint8_t> data, const PixelDestination& to, bool check) {
+  if (data.empty()) return "The picture has no data";
+  if (check) {
+    Decoding d{};
+    Prepare(d);
+    const bool decoded = RunCheck(d, data.data(), data.size());
+    jpeg_destroy_decompress(&d.info);
+    if (!decoded) return std::string("The picture cannot be decoded: ") + d.errors.message;
+  }
+  if (IsRectEmpty(to.area)) return {};
+  Decoding d{};
+  Prepare(d);
+  const bool decoded = RunInto(d, data.data(), data.size(), to);
+  jpeg_destroy_decompress(&d.info);
+  if (!decoded) return std::string("The picture cannot be decoded: ") + d.errors.message;
+  return {};
 }
 
 DecodedJpeg DecodeJpeg(std::span<const std::uint8_t> data) {

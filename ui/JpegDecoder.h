@@ -27,6 +27,22 @@ struct DecodedJpeg {
 // when the headers cannot be read or state a size beyond the limits above.
 std::optional<TSize> ReadJpegSize(std::span<const std::uint8_t> data);
 
+// Where DecodeJpegInto writes: the picture's pixels within `area` (picture
+// coordinates, inside the picture) go to `pixels`, the pixel for the area's
+// top-left corner, rows `stride` pixels apart, as opaque surface pixels.
+struct PixelDestination {
+  TRect area;
+  std::uint32_t* pixels = nullptr;
+  int stride = 0;
+};
+
+// Decodes only the part of the picture that `to` takes, straight into it: no
+// bitmap of the whole picture is made. With `check`, the whole of the data is
+// read through first, and nothing is written unless all of it decodes (an
+// empty area then only checks). Without it the data must have passed a check
+// before. Returns why the picture cannot be decoded; empty on success.
+std::string DecodeJpegInto(std::span<const std::uint8_t> data, const PixelDestination& to, bool check);
+
 // Grey pictures come out as colour too. Data that a decoder would patch over
 // (truncated or corrupt entropy data) counts as a failure: a half-grey
 // picture would be worse than none.

@@ -16,4 +16,9 @@ inline constexpr ui::TColor kQuadrants[4] = {0x0000FF, 0x00FF00, 0xFF0000,
 // one-component ramp from black at the left to white at the right).
 std::vector<std::uint8_t> MakeJfif(int width, int height, bool grey = false);
 
+// A baseline JFIF of `width` x `height` in which every pixel differs from its
+// neighbours, with its colour stored at half resolution as usual: a decoder
+// that gets an edge or a row wrong shows it.
+std::vector<std::uint8_t> MakeBusyJfif(int width, int height);
+
 }  // namespace drawing_test

@@ -57,6 +57,54 @@ TEST(JpegImage, DecodesToItsSizeAndColours) {
   EXPECT_EQ(CountDifferent(surface.get(), {0, 50, 100, 80}, ui::clBlack), 0);
 }
 
+// A picture is decoded where it is drawn and only as far as the clip leaves:
+// whatever the piece, its pixels are those of the whole picture decoded at
+// once, at block edges too (the pieces start and end off libjpeg's 16-pixel
+// blocks), and nothing outside the piece is touched.
+TEST(JpegImage, DrawnPiecesMatchTheWholePicture) {
+  const Bytes busy = drawing_test::MakeBusyJfif(83, 61);
+  const auto whole = ui::TJPEGImage::FromBytes(busy);
+  const ui::graphics::Surface* reference = whole->Bitmap();
+  ASSERT_NE(reference, nullptr) << whole->DecodeError();
+
+  struct Case {
+    const char* name;
+    ui::TPoint origin;  // the canvas's origin on the surface
+    ui::TRect clip;     // surface coordinates
+  };
+  const Case cases[] = {
+      {"all of it", {0, 0}, {0, 0, 100, 80}},
+      {"inside, off the blocks", {0, 0}, {3, 5, 41, 22}},
+      {"one pixel", {0, 0}, {50, 33, 51, 34}},
+      {"from a block's corner", {0, 0}, {18, 35, 40, 36}},
+      {"right edge and bottom rows", {0, 0}, {70, 40, 100, 80}},
+      {"whole rows in the middle", {0, 0}, {0, 17, 100, 18}},
+      {"moved origin", {7, 4}, {9, 30, 60, 57}},
+  };
+  const ui::TPoint at{2, 3};
+  const ui::TColor kUntouched = 0xFF00FF;
+  for (const Case& c : cases) {
+    const auto picture = ui::TJPEGImage::FromBytes(busy);  // nothing decoded yet
+    auto surface = MakeSurface(100, 80, kUntouched);
+    ui::TCanvas canvas;
+    canvas.SetTarget(surface.get(), c.origin, c.clip);
+    canvas.Draw(at.X, at.Y, *picture);
+
+    const ui::TRect placed = ui::Bounds(at.X + c.origin.X, at.Y + c.origin.Y, 83, 61);
+    const ui::TRect drawn = ui::IntersectRect(placed, c.clip);
+    int wrong = 0;
+    for (int y = 0; y < 80; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const ui::TColor expected = ui::PtInRect(drawn, {x, y})
+                                        ? PixelAt(reference, x - placed.Left, y - placed.Top)
+                                        : kUntouched;
+        wrong += PixelAt(surface.get(), x, y) != expected;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.name;
+  }
+}
+
 TEST(JpegImage, GreyPictureBecomesColourBitmap) {
   const auto picture = ui::TJPEGImage::FromBytes(MakeJfif(32, 8, /*grey=*/true));
   ASSERT_EQ(picture->Width(), 32) << picture->DecodeError();
@@ -78,7 +126,7 @@ TEST(JpegImage, AssignSharesTheCompressedData) {
   const auto* copy = dynamic_cast<const ui::TJPEGImage*>(shown.Graphic());
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, original);
-  EXPECT_EQ(copy->Data().get(), original->Data().get());
+  EXPECT_EQ(copy->Data().data(), original->Data().data());
   EXPECT_EQ(shown.Width(), 16);
 
   shown.Assign(ui::TPicture{});

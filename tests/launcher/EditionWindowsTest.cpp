@@ -169,7 +169,7 @@ TEST_F(LauncherTest, BackgroundIsTheHoldersPictureSharedAndTheHolderIsNeverShown
   auto* shown = dynamic_cast<ui::TJPEGImage*>(temple.Picture().Graphic());
   auto* held = dynamic_cast<ui::TJPEGImage*>(JPGFrm->ENTImage().Picture().Graphic());
   ASSERT_TRUE(shown && held);
-  EXPECT_EQ(shown->Data(), held->Data());  // the same compressed bytes, not a copy
+  EXPECT_EQ(shown->Data().data(), held->Data().data());  // the same compressed bytes, not a copy
   EXPECT_EQ(shown->Width(), 657);
   EXPECT_EQ(shown->Height(), 334);
   app.ProcessMessages();

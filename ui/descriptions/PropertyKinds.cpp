@@ -70,7 +70,7 @@ const std::string& Identifier(const Value& value, std::string_view expected) {
 }
 
 std::unique_ptr<TJPEGImage> Picture(const Value& value) {
-  return TJPEGImage::FromBytes(Resource(value, "picture"));
+  return TJPEGImage::FromLastingBytes(Resource(value, "picture"));
 }
 
 std::unique_ptr<TIcon> Icon(const Value& value) {

@@ -28,6 +28,12 @@ class Painter {
   // At natural size with its top-left corner at `at`: an opaque picture
   // replaces what is beneath, one with alpha is blended over it.
   virtual void DrawSurface(TPoint at, const Surface& picture) = 0;
+
+  // For pictures that write their pixels straight into the target instead of
+  // drawing a surface of their own: the target, and the clip in its
+  // coordinates (without the origin). Call the target's PixelsChanged() after.
+  virtual Surface& Target() = 0;
+  virtual TRect SurfaceClip() const = 0;
 };
 
 // The painter starts with its origin at (0, 0) and the whole surface as clip.

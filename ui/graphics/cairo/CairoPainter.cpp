@@ -6,7 +6,7 @@
 
 namespace ui::graphics {
 
-CairoPainter::CairoPainter(const CairoSurface& target) : context_(cairo_create(target.Native())) {}
+CairoPainter::CairoPainter(CairoSurface& target) : target_(target), context_(cairo_create(target.Native())) {}
 
 CairoPainter::~CairoPainter() { cairo_surface_flush(cairo_get_target(context_.get())); }
 
@@ -60,6 +60,18 @@ void CairoPainter::DrawSurface(TPoint at, const Surface& picture) {
   cairo_rectangle(cr, at.X, at.Y, size.cx, size.cy);
   cairo_fill(cr);
   cairo_restore(cr);
+}
+
+Surface& CairoPainter::Target() { return target_; }
+
+TRect CairoPainter::SurfaceClip() const {
+  // Clips are whole-pixel rectangles and the origin a whole-pixel shift, so
+  // the clip's extents are exact.
+  double left = 0, top = 0, right = 0, bottom = 0;
+  cairo_clip_extents(context_.get(), &left, &top, &right, &bottom);
+  const TRect clip{int(left), int(top), int(right), int(bottom)};
+  if (IsRectEmpty(clip)) return TRect{};
+  return Bounds(clip.Left + origin_.X, clip.Top + origin_.Y, clip.Width(), clip.Height());
 }
 
 std::unique_ptr<Painter> CreatePainter(Surface& target) {

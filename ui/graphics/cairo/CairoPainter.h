@@ -11,7 +11,7 @@ class CairoSurface;
 class CairoPainter final : public Painter {
  public:
   // The context holds its own reference to the surface's pixels.
-  explicit CairoPainter(const CairoSurface& target);
+  explicit CairoPainter(CairoSurface& target);
   ~CairoPainter() override;
   CairoPainter(const CairoPainter&) = delete;
   CairoPainter& operator=(const CairoPainter&) = delete;
@@ -22,6 +22,8 @@ class CairoPainter final : public Painter {
   void PopClip() override;
   void FillRect(const TRect& rect, TColor color) override;
   void DrawSurface(TPoint at, const Surface& picture) override;
+  Surface& Target() override;
+  TRect SurfaceClip() const override;
 
   // Set up with the origin and the clip; for the text engine and for the X11
   // back-end's own boxes.
@@ -29,6 +31,7 @@ class CairoPainter final : public Painter {
   void SetSourceColor(TColor color);
 
  private:
+  CairoSurface& target_;
   ContextHandle context_;
   TPoint origin_;
   int clipDepth_ = 0;

@@ -31,5 +31,6 @@ class CairoSurface final : public Surface {
 inline const CairoSurface& AsCairo(const Surface& surface) {
   return static_cast<const CairoSurface&>(surface);
 }
+inline CairoSurface& AsCairo(Surface& surface) { return static_cast<CairoSurface&>(surface); }
 
 }  // namespace ui::graphics

@@ -23,6 +23,8 @@ class GdiPainter final : public Painter {
   void PopClip() override;
   void FillRect(const TRect& rect, TColor color) override;
   void DrawSurface(TPoint at, const Surface& picture) override;
+  Surface& Target() override { return target_; }
+  TRect SurfaceClip() const override { return clips_.back(); }
 
   // The target's context with this painter's clip selected; drawing on it
   // takes surface coordinates (add Origin()).

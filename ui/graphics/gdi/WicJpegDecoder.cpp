@@ -3,6 +3,7 @@
 // and the system's decoder is there on every machine the program runs on.
 #include "ui/JpegDecoder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <new>
@@ -195,6 +196,21 @@ DecodedJpeg DecodeJpeg(std::span<const std::uint8_t> data) {
   std::string failure = Decode(data, result);
   if (!failure.empty()) result.error = "The picture cannot be decoded: " + failure;
   return result;
+}
+
+// The system's decoder gives the whole picture at once: it is decoded whole
+// and the area copied, which checks all of the data every time.
+std::string DecodeJpegInto(std::span<const std::uint8_t> data, const PixelDestination& to, bool) {
+  DecodedJpeg decoded = DecodeJpeg(data);
+  if (!decoded.bitmap) return decoded.error;
+  const std::uint32_t* pixels = decoded.bitmap->Pixels();
+  const int stride = decoded.bitmap->Stride();
+  const TRect& area = to.area;
+  for (int y = 0; y < area.Height(); ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(area.Top + y) * stride + area.Left;
+    std::copy(row, row + area.Width(), to.pixels + static_cast<std::ptrdiff_t>(y) * to.stride);
+  }
+  return {};
 }
 
 }  // namespace ui
