@@ -57,6 +57,27 @@ TEST(CentringArea, PrimaryMonitorThenTheOneUnderThePointerThenTheScreen) {
   for (const Case& c : cases) EXPECT_EQ(CentringArea(c.monitors, c.pointer, screen), c.expected) << c.what;
 }
 
+// The pointer is asked for only where its answer can move the window.
+TEST(CentringArea, PointerAskedOnlyWhereItDecides) {
+  const TSize screen{3840, 1080};
+  const Monitor left{Bounds(0, 0, 1920, 1080), false};
+  const Monitor right{Bounds(1920, 0, 1920, 1080), false};
+  const Monitor whole{Bounds(0, 0, 3840, 1080), false};
+  struct Case {
+    const char* what;
+    std::vector<Monitor> monitors;
+    bool decides;
+  };
+  const Case cases[] = {
+      {"two monitors, no primary", {left, right}, true},
+      {"a primary among them", {left, Monitor{right.bounds, true}}, false},
+      {"one monitor, the whole screen", {whole}, false},
+      {"one monitor, part of the screen", {left}, true},
+      {"no monitors listed", {}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PointerDecides(c.monitors, screen), c.decides) << c.what;
+}
+
 TEST(HintPlacement, BelowThePointerAndKeptOnScreen) {
   const TSize screen{1024, 768};
   const TSize hint{200, 19};

@@ -4,6 +4,8 @@
 
 #include <X11/extensions/Xrandr.h>
 
+#include <algorithm>
+
 namespace ui::x11 {
 
 TRect CentringArea(const std::vector<Monitor>& monitors, std::optional<TPoint> pointer, TSize screen) {
@@ -18,6 +20,14 @@ TRect CentringArea(const std::vector<Monitor>& monitors, std::optional<TPoint> p
       if (PtInRect(monitor.bounds, *pointer) && (!underPointer || area(monitor.bounds) < area(underPointer->bounds)))
         underPointer = &monitor;
   return underPointer ? underPointer->bounds : TRect{0, 0, screen.cx, screen.cy};
+}
+
+bool PointerDecides(const std::vector<Monitor>& monitors, TSize screen) {
+  const TRect whole{0, 0, screen.cx, screen.cy};
+  const bool primary = std::any_of(monitors.begin(), monitors.end(), [](const Monitor& m) { return m.primary; });
+  const bool allWhole =
+      std::all_of(monitors.begin(), monitors.end(), [&](const Monitor& m) { return m.bounds == whole; });
+  return !primary && !allWhole;
 }
 
 std::vector<Monitor> ListMonitors(Display* display, Window root) {

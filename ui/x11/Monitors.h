@@ -19,6 +19,11 @@ struct Monitor {
 // The choice itself, from what the server said.
 TRect CentringArea(const std::vector<Monitor>& monitors, std::optional<TPoint> pointer, TSize screen);
 
+// Whether the pointer can change CentringArea's choice: not with a primary
+// monitor, nor when every monitor is the whole screen. Asking the server
+// where the pointer is costs a round trip before the window can be shown.
+bool PointerDecides(const std::vector<Monitor>& monitors, TSize screen);
+
 // The monitors the server lists (RandR 1.5); none when it cannot list them.
 std::vector<Monitor> ListMonitors(Display* display, Window root);
 
