@@ -10,8 +10,15 @@ case $(uname -m) in
   i?86) processor=i686 ;;
   *) processor=$(uname -m) ;;
 esac
-launcher=$here/Install.$processor
-if [ ! -f "$launcher" ]; then
+# A disc mastered without Rock Ridge shows its names in lower case.
+launcher=
+for name in Install install; do
+  if [ -f "$here/$name.$processor" ]; then
+    launcher=$here/$name.$processor
+    break
+  fi
+done
+if [ -z "$launcher" ]; then
   echo "autorun.sh: ce disque n'a pas de programme pour les processeurs $processor" >&2
   exit 1
 fi
