@@ -44,9 +44,11 @@ const std::vector<IncludeRule>& Rules() {
         // The error box draws its stop sign and button bevels with arcs and
         // strokes, which the drawing interface has no use for elsewhere.
         "ui/x11/ErrorBox.cpp", "ui/x11/CairoColor.h",
-        // The artwork is drawn at build time; the benchmark measures against
-        // cairo's own text path; the desktop tests save screenshots as PNG.
-        "tools/artwork/", "bench/DrawingBenchmark.cpp", "tests/e2e/Desktop.cpp"}},
+        // The artwork is drawn at build time, and its encoder's test hands it
+        // a cairo picture; the benchmark measures against cairo's own text
+        // path; the desktop tests save screenshots as PNG.
+        "tools/artwork/", "tests/artwork/JpegWriterTest.cpp", "bench/DrawingBenchmark.cpp",
+        "tests/e2e/Desktop.cpp"}},
       {"the cairo drawing implementation's headers",
        R"(ui/graphics/cairo/.+)",
        {"ui/graphics/cairo/", "ui/x11/BufferCopier.cpp", "ui/x11/ErrorBox.cpp",
