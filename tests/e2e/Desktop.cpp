@@ -148,6 +148,10 @@ void Desktop::WaitForWindowManager() {
     throw std::runtime_error("openbox took the screen but manages no window: " + windowManager_->Stderr());
 }
 
+void Desktop::PauseWindowManager() { windowManager_->Signal(SIGSTOP); }
+
+void Desktop::ResumeWindowManager() { windowManager_->Signal(SIGCONT); }
+
 bool Desktop::WaitUntilCentred(Window window) {
   return WaitUntil([&] {
     const ScreenRect frame = FrameBounds(window);

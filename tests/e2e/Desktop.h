@@ -80,9 +80,9 @@ class Desktop {
 
   // What is on screen at (x, y), as 0xRRGGBB.
   std::uint32_t PixelAt(int x, int y);
-  // Waits until the screen shows `rgb` at (x, y); false on timeout.
   // Waits until `window`'s frame sits in the middle of the screen, to the pixel.
   bool WaitUntilCentred(WindowId window);
+  // Waits until the screen shows `rgb` at (x, y); false on timeout.
   bool WaitForPixel(int x, int y, std::uint32_t rgb, std::chrono::milliseconds timeout = kPatience);
   // The pointer's current shape as width, height and ARGB pixels, for comparing shapes.
   std::vector<unsigned long> PointerShape();
@@ -107,6 +107,10 @@ class Desktop {
   void StartWindowManager(bool wait = true);
   // Waits until the window manager has taken the screen; throws when it does not.
   void WaitForWindowManager();
+  // Freezes the window manager's process, as a window manager too busy to
+  // answer would be; ResumeWindowManager lets it go on with what came meanwhile.
+  void PauseWindowManager();
+  void ResumeWindowManager();
   // What the window manager wrote on stderr so far.
   std::string WindowManagerErrors();
 

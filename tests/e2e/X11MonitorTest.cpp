@@ -1,15 +1,18 @@
 // The first showing: on a screen of two monitors centred on the primary one,
 // else on the one under the pointer, never across the seam; and centred, frame
-// included, even when the window manager comes up at the same moment.
+// included, whether the window manager was there first, came after the window
+// or was too busy to answer in time.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/Desktop.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
 
 namespace e2e {
@@ -67,30 +70,81 @@ TEST(X11MonitorTest, WithoutAPrimaryCentresOnTheMonitorUnderThePointer) {
   EXPECT_TRUE(CentredOnMonitorAt(desktop, desktop.Start(X11_DEMO), 0));
 }
 
-TEST(X11FirstPlacementTest, CentredEveryTimeAWindowManagerStartsAlongside) {
-  // Twenty fresh desktops with a sanitized program starting on each outrun the
+// Who is there first when the program shows its window. Each order is waited
+// for, not raced: a window mapped while openbox is between announcing itself
+// and running its event loop is never managed, whatever the program does.
+enum class Meeting {
+  ManagerFirst,  // the window manager is up and managing windows
+  WindowFirst,   // the window is on screen, unframed, before any window manager starts
+  ManagerBusy,   // the window manager is there but answers only after the window is shown
+};
+
+const char* Describe(Meeting meeting) {
+  switch (meeting) {
+    case Meeting::ManagerFirst:
+      return "manager first";
+    case Meeting::WindowFirst:
+      return "window first";
+    case Meeting::ManagerBusy:
+      return "manager busy";
+  }
+  return "?";
+}
+
+// Whether a window of `pid` says in its size hints that the program placed it.
+bool PlacedItself(Desktop& desktop, pid_t pid) {
+  for (WindowId window : desktop.WindowsOf(pid)) {
+    const std::vector<long> hints = desktop.LongProperty(window, "WM_NORMAL_HINTS");
+    if (!hints.empty() && (hints[0] & USPosition) != 0) return true;
+  }
+  return false;
+}
+
+TEST(X11FirstPlacementTest, CentredWhicheverOfWindowAndManagerComesFirst) {
+  // A fresh desktop a round with a sanitized program starting on each outruns the
   // harness's waits on a loaded machine; the normal build checks placement.
   if (LAUNCHER_SANITIZED) GTEST_SKIP() << "placement is checked by the normal build";
-  for (int round = 0; round < 20; ++round) {
+  const Meeting meetings[] = {Meeting::ManagerFirst, Meeting::WindowFirst, Meeting::ManagerBusy};
+  for (int round = 0; round < 21; ++round) {
+    const Meeting meeting = meetings[round % 3];
+    SCOPED_TRACE(::testing::Message() << "round " << round << " (" << Describe(meeting) << ")");
     Desktop desktop;
     desktop.StopWindowManager();
-    // Half the rounds the window manager is just starting, half it comes after the window.
-    const bool managerFirst = round % 2 == 0;
-    if (managerFirst) desktop.StartWindowManager(false);
-    Program& demo = desktop.Start(X11_DEMO);
-    if (!managerFirst) desktop.StartWindowManager(false);
-    desktop.WaitForWindowManager();
+    Program* demo = nullptr;
+    switch (meeting) {
+      case Meeting::ManagerFirst:
+        desktop.StartWindowManager();
+        demo = &desktop.Start(X11_DEMO);
+        break;
+      case Meeting::WindowFirst:
+        demo = &desktop.Start(X11_DEMO);
+        ASSERT_TRUE(desktop.WaitUntil([&] {
+          return desktop.FindViewable(demo->Pid(), "_NET_WM_WINDOW_TYPE_NORMAL").has_value();
+        })) << "not shown without a window manager: " << demo->Stderr();
+        desktop.StartWindowManager();
+        break;
+      case Meeting::ManagerBusy:
+        desktop.StartWindowManager();
+        desktop.PauseWindowManager();
+        demo = &desktop.Start(X11_DEMO);
+        // The program places its window and maps it in one go, so once it
+        // has placed it, asking for the frame has gone unanswered and the
+        // window waits to be mapped.
+        EXPECT_TRUE(desktop.WaitUntil([&] { return PlacedItself(desktop, demo->Pid()); }))
+            << "never placed: " << demo->Stderr();
+        desktop.ResumeWindowManager();
+        break;
+    }
 
-    const std::optional<WindowId> window = desktop.WaitForWindow(demo.Pid());
-    ASSERT_TRUE(window) << "round " << round << ": " << demo.Stderr() << desktop.WindowManagerErrors();
+    const std::optional<WindowId> window = desktop.WaitForWindow(demo->Pid());
+    ASSERT_TRUE(window) << demo->Stderr() << desktop.WindowManagerErrors();
     ScreenRect frame;
     const bool centred = desktop.WaitUntil([&] {
       frame = desktop.FrameBounds(*window);
       return std::abs(frame.x - (desktop.Width() - frame.width) / 2) <= 1 &&
              std::abs(frame.y - (desktop.Height() - frame.height) / 2) <= 1;
     });
-    EXPECT_TRUE(centred) << "round " << round << (managerFirst ? " (manager first)" : " (window first)")
-                         << ": frame at " << frame.x << "," << frame.y << " size " << frame.width << "x"
+    EXPECT_TRUE(centred) << "frame at " << frame.x << "," << frame.y << " size " << frame.width << "x"
                          << frame.height;
   }
 }
