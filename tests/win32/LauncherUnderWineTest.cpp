@@ -1,0 +1,340 @@
+// Each edition's Install.exe started from a disc in a drive of its own and
+// driven like a user: pointed at and clicked through the input queue, closed
+// with Alt+F4, judged by its windows, the screen and what the stub programs
+// of the disc recorded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/win32/DiscDrive.h"
+#include "tests/win32/DocumentAssociation.h"
+#include "tests/win32/LauncherSession.h"
+#include "tests/win32/StubRecords.h"
+#include "tests/win32/WaitUntil.h"
+
+namespace win32_stubs {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A hot spot as the user meets it: where it lies in the client area, its
+// hint and, for an installer, the program it starts, relative to the disc.
+struct HotSpot {
+  const char* name;
+  ClientArea bounds;
+  const char* hint;
+  const char* installer;
+};
+
+const HotSpot kEnterpriseSpots[] = {
+    {"Orvane", {110, 104, 107, 28}, "Nécessite 275 Mo d'espace disque pour l'installation complète",
+     "INSTALL\\Setup.exe"},
+    {"Trovel", {94, 138, 145, 29}, "Outil de contrôle de source Quennel", "Trovel\\trovel.exe"},
+    {"Ferrox", {84, 176, 165, 24}, "Nécessite 10 Mo d'espace disque pour l'installation complète",
+     "Ferrox5\\Ferrox\\Setup.exe"},
+    {"LocalFerrox", {74, 209, 215, 28}, "Nécessite 36 Mo d'espace disque pour l'installation complète",
+     "Ferrox5\\Ferrox\\Setup.exe"},
+    {"RemDebug", {70, 244, 269, 26}, "Fichiers requis pour déboguer des applications sur une machine distante",
+     "RDebug\\Setup.exe"},
+    {"ISX", {68, 280, 353, 24}, "InstallShield Express Custom Edition pour Orvane", "ISXPRESS\\Setupex.exe"},
+    {"Register", {461, 250, 117, 22}, "Utilisez le World Wide Web pour vous enregistrer Orvane auprès de Quennel",
+     nullptr},
+    {"Browse", {508, 276, 121, 27}, "Parcourir le contenu du Orvane CD.", nullptr},
+};
+
+const HotSpot& EnterpriseSpot(const std::string& name) {
+  for (const HotSpot& spot : kEnterpriseSpots)
+    if (name == spot.name) return spot;
+  throw std::logic_error("no hot spot " + name);
+}
+
+// Bare picture in every edition's window: no hot spot, no label, no hint.
+constexpr int kBareX = 640;
+constexpr int kBareY = 15;
+
+// The text of a message box: its one static control with text (the icon's has none).
+std::string MessageText(HWND box) {
+  std::string text;
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM found) -> BOOL {
+        wchar_t name[16] = {};
+        GetClassNameW(child, name, 16);
+        if (_wcsicmp(name, L"Static") != 0 || GetWindowTextLengthW(child) == 0) return TRUE;
+        *reinterpret_cast<std::string*>(found) = WindowText(child);
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+// What a record says about where a program started: its path and folder.
+using Start = std::pair<std::string, std::string>;
+
+class LauncherUnderWineTest : public ::testing::Test {
+ protected:
+  LauncherUnderWineTest() : recordInto_(records_.Path()) {}
+
+  void StartLauncher(const std::string& edition) {
+    disc_.emplace(edition);
+    launcher_.emplace(disc_->Path("Install.exe"), elsewhere_.Path().string());
+  }
+
+  // Rests the pointer on bare picture until no hint shows: a hint left up
+  // would lie over the screen that the next look reads.
+  void RestOnPicture() {
+    launcher_->PointAt(kBareX, kBareY);
+    ASSERT_TRUE(WaitUntil([&] { return !launcher_->VisibleHint(); })) << "a hint stayed up";
+  }
+
+  void ClickOn(const ClientArea& area) {
+    ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+    launcher_->PointAt(area);
+    launcher_->Click();
+  }
+
+  ::testing::AssertionResult HintShows(const std::string& text) {
+    std::optional<std::string> shown;
+    if (WaitUntil([&] { return (shown = launcher_->VisibleHint()) == text; }))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the hint last read \"" << shown.value_or("(none)") << "\"";
+  }
+
+  bool Lit(const ClientArea& area) {
+    return WaitUntil([&] { return launcher_->YellowPixels(area) >= kLitPixels; });
+  }
+  bool Unlit(const ClientArea& area) {
+    return WaitUntil([&] { return launcher_->YellowPixels(area) == 0; });
+  }
+
+  // The records of `count` starts, taken away so that the next wait sees only new ones.
+  std::vector<StubRecord> TakeRecords(std::size_t count) {
+    std::vector<StubRecord> records = WaitForRecords(records_.Path(), count);
+    for (const fs::directory_entry& entry : fs::directory_iterator(records_.Path()))
+      if (entry.path().extension() == ".record") fs::remove(entry.path());
+    return records;
+  }
+
+  static std::vector<Start> Starts(const std::vector<StubRecord>& records) {
+    std::vector<Start> starts;
+    for (const StubRecord& record : records) starts.emplace_back(record.program, record.directory);
+    std::sort(starts.begin(), starts.end());
+    return starts;
+  }
+
+  Start InstallerStart(const char* installer) const {
+    const std::string program = disc_->Path(installer);
+    return {program, program.substr(0, program.rfind('\\'))};
+  }
+
+  void CloseWithAltF4AndExpectExitZero() {
+    // A click on bare picture makes the launcher the active window, as a user's would.
+    ASSERT_NO_FATAL_FAILURE(ClickOn({kBareX, kBareY, 1, 1}));
+    launcher_->PressAltF4();
+    EXPECT_EQ(launcher_->WaitForExit(), std::optional<DWORD>(0));
+  }
+
+  // Fewer than this many yellow pixels is not a lit caption but noise.
+  static constexpr int kLitPixels = 20;
+
+  TemporaryFolder records_;
+  TemporaryFolder elsewhere_;  // the launcher's working directory, off the disc
+  TemporaryFolder viewer_;     // the stub that opens documents
+  RecordStubsInto recordInto_;
+  std::optional<DiscDrive> disc_;
+  std::optional<LauncherSession> launcher_;  // ends before the disc is emptied
+};
+
+// One hot spot of each edition, pointed at and clicked; a click that must
+// start nothing is followed by Browse, whose start shows that the launcher
+// went on.
+struct EditionCase {
+  const char* edition;
+  const char* caption;
+  SIZE client;
+  HotSpot spot;
+  ClientArea browse;
+};
+
+class EditionTest : public LauncherUnderWineTest, public ::testing::WithParamInterface<EditionCase> {};
+
+TEST_P(EditionTest, ShowsItsCaptionSizeAndAHotSpotThatLightsHintsAndStartsItsProgram) {
+  const EditionCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(c.edition));
+
+  EXPECT_EQ(launcher_->Caption(), c.caption);
+  const SIZE client = launcher_->ClientSize();
+  EXPECT_EQ(client.cx, c.client.cx);
+  EXPECT_EQ(client.cy, c.client.cy);
+
+  ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+  EXPECT_TRUE(Unlit(c.spot.bounds));
+  launcher_->PointAt(c.spot.bounds);
+  EXPECT_TRUE(Lit(c.spot.bounds));
+  EXPECT_TRUE(HintShows(c.spot.hint));
+  ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+  EXPECT_TRUE(Unlit(c.spot.bounds));
+
+  ASSERT_NO_FATAL_FAILURE(ClickOn(c.spot.bounds));
+  ASSERT_NO_FATAL_FAILURE(ClickOn(c.browse));
+  std::vector<Start> expected{{disc_->Path("Explorer.exe"), ""}};
+  if (c.spot.installer) expected.push_back(InstallerStart(c.spot.installer));
+  std::vector<Start> starts = Starts(TakeRecords(expected.size()));
+  // The explorer inherits whatever folder the launcher last entered.
+  for (Start& start : starts)
+    if (start.first == disc_->Path("Explorer.exe")) start.second.clear();
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(starts, expected);
+
+  ASSERT_NO_FATAL_FAILURE(CloseWithAltF4AndExpectExitZero());
+}
+
+const char* const kTheBasePrice = "Nécessite 180 Mo d'espace disque pour l'installation complète";
+
+INSTANTIATE_TEST_SUITE_P(
+    EachEdition, EditionTest,
+    ::testing::Values(
+        EditionCase{"Base", "Lanceur", {656, 335}, {"Orvane", {124, 104, 91, 27}, kTheBasePrice, "INSTALL\\Setup.exe"},
+                    {510, 276, 107, 27}},
+        EditionCase{"Standard",
+                    "Orvane Lanceur d'installation de la version Standard",
+                    {656, 335},
+                    {"Orvane", {100, 115, 113, 27}, "Nécessite 114 Mo d'espace disque pour l'installation complète",
+                     "INSTALL\\Setup.exe"},
+                    {518, 277, 107, 27}},
+        EditionCase{"Professional",
+                    "Orvane Lanceur d'installation de la version Professionnelle",
+                    {656, 335},
+                    {"ISX", {72, 275, 353, 24}, "InstallShield Express Custom Edition pour Orvane",
+                     "ISXPRESS\\Setupex.exe"},
+                    {504, 276, 121, 27}},
+        EditionCase{"Enterprise", "Orvane Lanceur d'installation de la Suite Entreprise", {657, 335},
+                    EnterpriseSpot("LocalFerrox"), EnterpriseSpot("Browse").bounds},
+        // The Zarnex window keeps the base's hot spots; a click on its product does nothing.
+        EditionCase{"Zarnex", "Lanceur", {656, 461}, {"Orvane", {124, 104, 91, 27}, kTheBasePrice, nullptr},
+                    {510, 276, 107, 27}}),
+    [](const ::testing::TestParamInfo<EditionCase>& edition) { return std::string(edition.param.edition); });
+
+TEST_F(LauncherUnderWineTest, EveryEnterpriseHotSpotLightsWhilePointedAtAndShowsItsHint) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  for (const HotSpot& spot : kEnterpriseSpots) {
+    SCOPED_TRACE(spot.name);
+    ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+    launcher_->PointAt(spot.bounds);
+    EXPECT_TRUE(Lit(spot.bounds));
+    EXPECT_TRUE(HintShows(spot.hint));
+    // Only the spot under the pointer is lit.
+    for (const HotSpot& other : kEnterpriseSpots) {
+      if (&other == &spot) continue;
+      EXPECT_EQ(launcher_->YellowPixels(other.bounds), 0) << other.name;
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+  for (const HotSpot& spot : kEnterpriseSpots) EXPECT_TRUE(Unlit(spot.bounds)) << spot.name;
+}
+
+TEST_F(LauncherUnderWineTest, EachEnterpriseInstallerStartsFromItsFolderWithANormalWindow) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  std::vector<Start> expected;
+  for (const HotSpot& spot : kEnterpriseSpots) {
+    if (!spot.installer) continue;
+    ASSERT_NO_FATAL_FAILURE(ClickOn(spot.bounds));
+    expected.push_back(InstallerStart(spot.installer));
+  }
+  std::sort(expected.begin(), expected.end());
+
+  const std::vector<StubRecord> records = TakeRecords(expected.size());
+  EXPECT_EQ(Starts(records), expected);
+  for (const StubRecord& record : records) {
+    // Without a command line the system makes one of the program's path;
+    // Wine puts it in quotes, Windows passes it as it is.
+    EXPECT_TRUE(record.commandLine == record.program || record.commandLine == '"' + record.program + '"')
+        << record.commandLine;
+    EXPECT_EQ(record.flags, static_cast<unsigned long>(STARTF_USESHOWWINDOW | STARTF_FORCEONFEEDBACK));
+    EXPECT_EQ(record.show, SW_SHOWNORMAL);
+  }
+}
+
+TEST_F(LauncherUnderWineTest, BrowsingRunsTheExplorerBesideTheLauncherOnItsDriveMaximised) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Browse").bounds));
+
+  const std::vector<StubRecord> records = TakeRecords(1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].program, disc_->Path("Explorer.exe"));
+  EXPECT_EQ(records[0].commandLine, "Explorer " + disc_->Drive());
+  EXPECT_EQ(records[0].show, SW_SHOWMAXIMIZED);
+}
+
+TEST_F(LauncherUnderWineTest, RegisteringOpensTheHtmlDocumentOrWithoutAProgramForItTheTextOne) {
+  // The prefix made for the tests associates neither type (mshtml is left out
+  // and Wine registers no text editor for .txt), so each case adds its own;
+  // on Windows both are associated and the "without" case would first have to
+  // take the association for .htm away.
+  ASSERT_FALSE(DocumentAssociation::Exists(".htm")) << "the prefix already opens .htm documents";
+  ASSERT_FALSE(DocumentAssociation::Exists(".txt")) << "the prefix already opens .txt documents";
+  const std::string viewer = (viewer_.Path() / "Viewer.exe").string();
+  InstallStub(viewer);
+  struct Case {
+    const char* associated;
+    const char* document;
+    int show;
+  };
+  const Case cases[] = {
+      {".htm", "Register.HTM", SW_SHOWMAXIMIZED},
+      {".txt", "Register.TXT", SW_SHOW},
+  };
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    const DocumentAssociation association(c.associated, viewer);
+    ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Register").bounds));
+    const std::vector<StubRecord> records = TakeRecords(1);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].program, viewer);
+    EXPECT_NE(records[0].commandLine.find(disc_->Path(c.document)), std::string::npos) << records[0].commandLine;
+    EXPECT_EQ(records[0].show, c.show);
+  }
+}
+
+TEST_F(LauncherUnderWineTest, AMissingFolderIsReportedInTheErrorBoxAndTheLauncherGoesOn) {
+  struct Case {
+    const char* removed;
+    const char* spot;
+    const char* message;
+  };
+  // The last folder missing is "file not found", a folder above it "path not found".
+  const Case cases[] = {
+      {"RDebug", "RemDebug", "Fichier introuvable."},
+      {"Ferrox5", "Ferrox", "Nom de fichier incorrect."},
+  };
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spot);
+    disc_->Remove(c.removed);
+    ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot(c.spot).bounds));
+
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = launcher_->ErrorBox()) != nullptr; })) << "no error box";
+    EXPECT_EQ(WindowText(box), "Install");
+    EXPECT_EQ(MessageText(box), c.message);
+    EXPECT_FALSE(IsWindowEnabled(launcher_->Window())) << "the launcher takes clicks under its error box";
+
+    RECT ok{};
+    ASSERT_TRUE(GetWindowRect(GetDlgItem(box, IDOK), &ok));
+    launcher_->PointAtScreen((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+    launcher_->Click();
+    ASSERT_TRUE(WaitUntil([&] { return !launcher_->ErrorBox() && IsWindowEnabled(launcher_->Window()); }));
+
+    ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Trovel").bounds));
+    EXPECT_EQ(Starts(TakeRecords(1)), std::vector<Start>{InstallerStart("Trovel\\trovel.exe")});
+  }
+}
+
+}  // namespace
+}  // namespace win32_stubs
