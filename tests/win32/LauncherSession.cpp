@@ -49,6 +49,38 @@ void SendKey(WORD key, DWORD flags) {
   SendInput(1, &input, sizeof input);
 }
 
+// The screen's pixels in `area`, four bytes each (blue, green, red, unused),
+// top row first.
+std::vector<BYTE> ScreenPixels(const RECT& area) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return {};
+  HDC screen = GetDC(nullptr);
+  HDC copy = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::vector<BYTE> pixels;
+  if (bitmap) {
+    HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const BYTE*>(bits);
+    pixels.assign(first, first + std::size_t(width) * std::size_t(height) * 4);
+    SelectObject(copy, previous);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(copy);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
 bool IsHighlightYellow(const BYTE* bgra) {
   // Smoothed strokes have few pure yellow pixels: red and green well above blue.
   return bgra[2] >= 0xC0 && bgra[1] >= 0xC0 && bgra[0] <= 0x40;
@@ -157,28 +189,25 @@ void LauncherSession::SendPointerInput(DWORD flags, LONG dx, LONG dy) const {
 
 int LauncherSession::YellowPixels(const ClientArea& area) const {
   const POINT origin = ClientOrigin(window_);
-  HDC screen = GetDC(nullptr);
-  HDC copy = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = area.width;
-  info.bmiHeader.biHeight = -area.height;  // top row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(copy, bitmap);
-  BitBlt(copy, 0, 0, area.width, area.height, screen, origin.x + area.left, origin.y + area.top, SRCCOPY);
-  GdiFlush();
+  const std::vector<BYTE> pixels =
+      ScreenPixels({origin.x + area.left, origin.y + area.top, origin.x + area.left + area.width,
+                    origin.y + area.top + area.height});
   int count = 0;
-  const auto* pixels = static_cast<const BYTE*>(bits);
-  for (int i = 0; bits && i < area.width * area.height; ++i) count += IsHighlightYellow(pixels + 4 * i);
-  SelectObject(copy, previous);
-  DeleteObject(bitmap);
-  DeleteDC(copy);
-  ReleaseDC(nullptr, screen);
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) count += IsHighlightYellow(&pixels[i]);
   return count;
+}
+
+double LauncherSession::HintBackgroundShare() const {
+  HWND hint = FindVisible(kHintWindowClass);
+  RECT bounds{};
+  if (!hint || !GetWindowRect(hint, &bounds)) return 0;
+  const COLORREF background = GetSysColor(COLOR_INFOBK);
+  const std::vector<BYTE> pixels = ScreenPixels(bounds);
+  if (pixels.empty()) return 0;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+    count += RGB(pixels[i + 2], pixels[i + 1], pixels[i]) == background;
+  return static_cast<double>(count) / static_cast<double>(pixels.size() / 4);
 }
 
 std::optional<std::string> LauncherSession::VisibleHint() const {

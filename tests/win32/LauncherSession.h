@@ -45,6 +45,9 @@ class LauncherSession {
 
   // How many pixels of `area` the screen shows in the highlight's yellow.
   int YellowPixels(const ClientArea& area) const;
+  // How much of the hint window the screen shows in the system's hint
+  // background: near 1 once it is drawn, 0 while no hint shows.
+  double HintBackgroundShare() const;
   // The text of the hint window while one shows.
   std::optional<std::string> VisibleHint() const;
   // The launcher's error box while one shows.

@@ -98,11 +98,17 @@ class LauncherUnderWineTest : public ::testing::Test {
     launcher_->Click();
   }
 
+  // The hint window says `text` and the screen shows it drawn: its text is
+  // also its name, and most of it is the system's hint background.
   ::testing::AssertionResult HintShows(const std::string& text) {
     std::optional<std::string> shown;
-    if (WaitUntil([&] { return (shown = launcher_->VisibleHint()) == text; }))
+    double drawn = 0;
+    if (WaitUntil([&] {
+          return (shown = launcher_->VisibleHint()) == text && (drawn = launcher_->HintBackgroundShare()) > 0.5;
+        }))
       return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the hint last read \"" << shown.value_or("(none)") << "\"";
+    return ::testing::AssertionFailure() << "the hint last read \"" << shown.value_or("(none)") << "\", "
+                                         << int(drawn * 100) << "% of it in the hint background";
   }
 
   bool Lit(const ClientArea& area) {
