@@ -142,8 +142,11 @@ std::vector<long> IconPropertyData(const std::vector<TIcon::Image>& images) {
 }
 
 std::vector<long> IconPropertyData(std::span<const unsigned char> words) {
-  std::vector<long> data;
   if (words.size() % 4 != 0) return {};
+  // Sized once: grown word by word, its last doubling alone would hold half
+  // as much again as the icons it keeps for the program's lifetime.
+  std::vector<long> data;
+  data.reserve(words.size() / 4);
   for (std::size_t at = 0; at < words.size(); at += 4) {
     data.push_back(long(std::uint32_t(words[at]) | std::uint32_t(words[at + 1]) << 8 |
                         std::uint32_t(words[at + 2]) << 16 | std::uint32_t(words[at + 3]) << 24));
