@@ -38,38 +38,48 @@ struct DecodedJpeg {
   std::vector<std::uint8_t> rgb;  // decoded rows, 3 bytes a pixel
 };
 
-// Decodes with libjpeg directly; `result` is filled in before any call that
-// can jump back, so nothing with a destructor is skipped.
-void DecodeJpeg(const std::vector<std::uint8_t>& bytes, DecodedJpeg& result) {
+// What libjpeg changes while decoding, kept outside the frame that calls
+// setjmp so that its values are well defined after libjpeg jumps back.
+struct Decoding {
   jpeg_decompress_struct info{};
   ui::JpegErrorTrap trap{};
-  info.err = ui::ArmJpegErrorTrap(trap, ui::JpegWarnings::Tolerate);
-  if (setjmp(trap.escape)) {
-    result.error = trap.message;
-    jpeg_destroy_decompress(&info);
-    return;
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
-  result.jfif = info.saw_JFIF_marker;
-  result.progressive = info.progressive_mode;
-  result.colourSpace = info.jpeg_color_space;
-  result.components = info.num_components;
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  result.width = static_cast<int>(info.output_width);
-  result.height = static_cast<int>(info.output_height);
-  result.rgb.resize(static_cast<std::size_t>(result.width) * 3 * info.output_height);
-  while (info.output_scanline < info.output_height) {
+};
+
+// Fills `result` from `bytes`; false when libjpeg gave up. Holds no object
+// with a destructor: libjpeg's error exit lands on its setjmp.
+bool RunDecoding(Decoding& d, const std::vector<std::uint8_t>& bytes, DecodedJpeg& result) {
+  if (setjmp(d.trap.escape)) return false;
+  jpeg_create_decompress(&d.info);
+  jpeg_mem_src(&d.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&d.info, TRUE);
+  result.jfif = d.info.saw_JFIF_marker;
+  result.progressive = d.info.progressive_mode;
+  result.colourSpace = d.info.jpeg_color_space;
+  result.components = d.info.num_components;
+  d.info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&d.info);
+  result.width = static_cast<int>(d.info.output_width);
+  result.height = static_cast<int>(d.info.output_height);
+  result.rgb.resize(static_cast<std::size_t>(result.width) * 3 * d.info.output_height);
+  while (d.info.output_scanline < d.info.output_height) {
     JSAMPROW row =
-        result.rgb.data() + static_cast<std::size_t>(info.output_scanline) * 3 * info.output_width;
-    jpeg_read_scanlines(&info, &row, 1);
+        result.rgb.data() + static_cast<std::size_t>(d.info.output_scanline) * 3 * d.info.output_width;
+    jpeg_read_scanlines(&d.info, &row, 1);
   }
-  jpeg_finish_decompress(&info);
-  result.warnings = trap.manager.num_warnings;
-  jpeg_destroy_decompress(&info);
-  result.ok = true;
+  jpeg_finish_decompress(&d.info);
+  return true;
+}
+
+// Decodes with libjpeg directly, apart from the program's own decoder.
+void DecodeJpeg(const std::vector<std::uint8_t>& bytes, DecodedJpeg& result) {
+  Decoding d;
+  d.info.err = ui::ArmJpegErrorTrap(d.trap, ui::JpegWarnings::Tolerate);
+  result.ok = RunDecoding(d, bytes, result);
+  if (result.ok)
+    result.warnings = d.trap.manager.num_warnings;
+  else
+    result.error = d.trap.message;
+  jpeg_destroy_decompress(&d.info);
 }
 
 DecodedJpeg Decode(const std::string& name) {
