@@ -30,8 +30,10 @@ class PlainDiscDesktopTest : public MediumDesktopTest {
     disc_.emplace(image, std::vector<std::string>{"-o", "umask=0222"});
   }
   void TearDown() override {
-    disc_.reset();
+    // The launcher runs from the disc, which stays busy until the desktop has
+    // stopped it: unmounted first, it would stay mounted for good.
     MediumDesktopTest::TearDown();
+    disc_.reset();
   }
 
   std::optional<MountedImage> disc_;
