@@ -43,10 +43,11 @@ bool TJPEGImage::Checked() const {
 
 const graphics::Surface* TJPEGImage::Bitmap() const {
   Decoded& decoded = *decoded_;
-  if (!decoded.bitmap && Checked()) {
+  if (!decoded.bitmap && (!decoded.checked || decoded.error.empty())) {
     DecodedJpeg result = DecodeJpeg(bytes_);
     decoded.bitmap = std::move(result.bitmap);
-    if (!decoded.bitmap) decoded.error = std::move(result.error);
+    decoded.error = std::move(result.error);
+    decoded.checked = true;
   }
   return decoded.bitmap.get();
 }
@@ -73,8 +74,8 @@ void TJPEGImage::Draw(TCanvas& canvas, int x, int y) const {
   if (!painter) return;
   Decoded& decoded = *decoded_;
   if (decoded.checked && !decoded.error.empty()) return;
-  if (decoded.bitmap) {
-    painter->DrawSurface({x, y}, *decoded.bitmap);
+  if (decoded.bitmap || !DecodesPartsAlone()) {
+    if (const graphics::Surface* bitmap = Bitmap()) painter->DrawSurface({x, y}, *bitmap);
     return;
   }
   const TPoint origin = painter->Origin();

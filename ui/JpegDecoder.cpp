@@ -195,6 +195,8 @@ std::string DecodeJpegInto(std::span<const std::uint8_t> data, const PixelDestin
   return {};
 }
 
+bool DecodesPartsAlone() { return true; }
+
 DecodedJpeg DecodeJpeg(std::span<const std::uint8_t> data) {
   DecodedJpeg result;
   if (data.empty()) {

@@ -43,6 +43,11 @@ struct PixelDestination {
 // before. Returns why the picture cannot be decoded; empty on success.
 std::string DecodeJpegInto(std::span<const std::uint8_t> data, const PixelDestination& to, bool check);
 
+// Whether DecodeJpegInto decodes only the part it writes. A decoder that
+// must decode the whole picture every time is better used once, into a
+// bitmap the picture keeps.
+bool DecodesPartsAlone();
+
 // Grey pictures come out as colour too. Data that a decoder would patch over
 // (truncated or corrupt entropy data) counts as a failure: a half-grey
 // picture would be worse than none.

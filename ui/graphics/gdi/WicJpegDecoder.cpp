@@ -198,6 +198,8 @@ DecodedJpeg DecodeJpeg(std::span<const std::uint8_t> data) {
   return result;
 }
 
+bool DecodesPartsAlone() { return false; }
+
 // The system's decoder gives the whole picture at once: it is decoded whole
 // and the area copied, which checks all of the data every time.
 std::string DecodeJpegInto(std::span<const std::uint8_t> data, const PixelDestination& to, bool) {
