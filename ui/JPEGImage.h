@@ -21,10 +21,10 @@ class Surface;
 // and decodes it through libjpeg when drawn, straight into the canvas's
 // surface and only the part the clip leaves: the picture holds no pixels of
 // its own. (A system decoder that can only decode the whole picture decodes
-// it once, into a bitmap the picture keeps.) Its size comes from the headers alone, so sizing a control to it
-// decodes nothing. A corrupt, truncated or oversized picture never ends the
-// program: it draws nothing and DecodeError() says why; its size is 0 x 0
-// unless its headers read well.
+// it once, into a bitmap the picture keeps.) Its size comes from the headers
+// alone, so sizing a control to it decodes nothing. A corrupt, truncated or
+// oversized picture never ends the program: it draws nothing and
+// DecodeError() says why; its size is 0 x 0 unless its headers read well.
 class TJPEGImage final : public TGraphic {
  public:
   TJPEGImage();
