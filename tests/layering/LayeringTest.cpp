@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "tests/layering/IncludeRules.h"
@@ -23,6 +24,9 @@ struct IncludeCase {
   const char* line;
   const char* brokenRule;  // the start of the rule it breaks; null when it keeps them all
 };
+
+// Shown by name wherever gtest prints the case, in ctest's listing too.
+void PrintTo(const IncludeCase& c, std::ostream* os) { *os << c.name; }
 
 class IncludeRuleTest : public testing::TestWithParam<IncludeCase> {};
 
