@@ -32,6 +32,9 @@ const std::vector<IncludeRule>& Rules() {
         // connection's descriptor, names its process and host to the window
         // manager and writes from its fault handlers.
         "ui/x11/",
+        // cairo draws only on POSIX systems here: a large surface has its
+        // pages mapped at once.
+        "ui/graphics/cairo/CairoSurface.cpp",
         // Tests and benchmarks that start real programs, mount discs or
         // serve a fake desktop.
         "tests/actions/", "tests/disc/", "tests/e2e/", "tests/launcher-e2e/", "tests/os/", "bench/"}},
