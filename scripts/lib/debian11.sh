@@ -36,7 +36,7 @@ debian11_build() {
   rm -rf "$debian11_root/src"
   mkdir -p "$debian11_root/src"
   tar -C "$repo_root" --exclude=./build --exclude=./.git -cf - . | tar -C "$debian11_root/src" -xf -
-  debian11_run cmake -S /src -B "/build/$edition" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  debian11_run cmake -S /src -B "/build/$edition" -G Ninja -DCMAKE_BUILD_TYPE="$disc_build_type" \
     -DLAUNCHER_EDITION="$edition" -DLAUNCHER_TESTS=OFF -DLAUNCHER_BENCH=OFF >/dev/null
   debian11_run cmake --build "/build/$edition" --target Install artwork
   rm -rf "$debian11_root/disc-root/$edition"
