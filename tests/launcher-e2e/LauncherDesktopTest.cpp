@@ -12,6 +12,7 @@
 
 #include "tests/e2e/Desktop.h"
 #include "tests/launcher-e2e/DiscCopy.h"
+#include "tests/launcher-e2e/EnterpriseHotSpots.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -28,37 +29,6 @@ using e2e::WindowId;
 bool IsHighlightYellow(unsigned long pixel) {
   const int red = int(pixel >> 16 & 0xFF), green = int(pixel >> 8 & 0xFF), blue = int(pixel & 0xFF);
   return red >= 0xC0 && green >= 0xC0 && blue <= 0x40;
-}
-
-// A hot spot as the user meets it: where it is in the client area, what its
-// hint says and, for an installer, the program it starts, relative to the disc.
-struct HotSpot {
-  const char* name;
-  ScreenRect bounds;
-  const char* hint;
-  const char* installer;
-};
-
-const HotSpot kEnterpriseSpots[] = {
-    {"Orvane", {110, 104, 107, 28}, "Nécessite 275 Mo d'espace disque pour l'installation complète",
-     "INSTALL/Setup.exe"},
-    {"Trovel", {94, 138, 145, 29}, "Outil de contrôle de source Quennel", "Trovel/trovel.exe"},
-    {"Ferrox", {84, 176, 165, 24}, "Nécessite 10 Mo d'espace disque pour l'installation complète",
-     "Ferrox5/Ferrox/Setup.exe"},
-    {"LocalFerrox", {74, 209, 215, 28}, "Nécessite 36 Mo d'espace disque pour l'installation complète",
-     "Ferrox5/Ferrox/Setup.exe"},
-    {"RemDebug", {70, 244, 269, 26}, "Fichiers requis pour déboguer des applications sur une machine distante",
-     "RDebug/Setup.exe"},
-    {"ISX", {68, 280, 353, 24}, "InstallShield Express Custom Edition pour Orvane", "ISXPRESS/Setupex.exe"},
-    {"Register", {461, 250, 117, 22},
-     "Utilisez le World Wide Web pour vous enregistrer Orvane auprès de Quennel", nullptr},
-    {"Browse", {508, 276, 121, 27}, "Parcourir le contenu du Orvane CD.", nullptr},
-};
-
-const HotSpot& EnterpriseSpot(const std::string& name) {
-  for (const HotSpot& spot : kEnterpriseSpots)
-    if (name == spot.name) return spot;
-  throw std::logic_error("no hot spot " + name);
 }
 
 // The base window's three hot spots, where the Zarnex window keeps them.
@@ -88,8 +58,8 @@ class LauncherDesktopTest : public e2e::DesktopTest {
     client_ = desktop().ClientBounds(window_);
   }
 
-  ScreenRect OnScreen(const ScreenRect& inClient) const {
-    return {client_.x + inClient.x, client_.y + inClient.y, inClient.width, inClient.height};
+  ScreenRect OnScreen(const SpotArea& inClient) const {
+    return {client_.x + inClient.left, client_.y + inClient.top, inClient.width, inClient.height};
   }
 
   int HighlightedPixels(const HotSpot& spot) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/launcher-e2e/EnterpriseHotSpots.h"
 #include "tests/win32/DiscDrive.h"
 #include "tests/win32/DocumentAssociation.h"
 #include "tests/win32/LauncherSession.h"
@@ -22,35 +23,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A hot spot as the user meets it: where it lies in the client area, its
-// hint and, for an installer, the program it starts, relative to the disc.
-struct HotSpot {
-  const char* name;
-  ClientArea bounds;
-  const char* hint;
-  const char* installer;
-};
+using launcher_e2e::EnterpriseSpot;
+using launcher_e2e::HotSpot;
+using launcher_e2e::kEnterpriseSpots;
+using launcher_e2e::SpotArea;
 
-const HotSpot kEnterpriseSpots[] = {
-    {"Orvane", {110, 104, 107, 28}, "Nécessite 275 Mo d'espace disque pour l'installation complète",
-     "INSTALL\\Setup.exe"},
-    {"Trovel", {94, 138, 145, 29}, "Outil de contrôle de source Quennel", "Trovel\\trovel.exe"},
-    {"Ferrox", {84, 176, 165, 24}, "Nécessite 10 Mo d'espace disque pour l'installation complète",
-     "Ferrox5\\Ferrox\\Setup.exe"},
-    {"LocalFerrox", {74, 209, 215, 28}, "Nécessite 36 Mo d'espace disque pour l'installation complète",
-     "Ferrox5\\Ferrox\\Setup.exe"},
-    {"RemDebug", {70, 244, 269, 26}, "Fichiers requis pour déboguer des applications sur une machine distante",
-     "RDebug\\Setup.exe"},
-    {"ISX", {68, 280, 353, 24}, "InstallShield Express Custom Edition pour Orvane", "ISXPRESS\\Setupex.exe"},
-    {"Register", {461, 250, 117, 22}, "Utilisez le World Wide Web pour vous enregistrer Orvane auprès de Quennel",
-     nullptr},
-    {"Browse", {508, 276, 121, 27}, "Parcourir le contenu du Orvane CD.", nullptr},
-};
+// The session's own kind of rectangle.
+ClientArea InClient(const SpotArea& area) {
+  return {area.left, area.top, area.width, area.height};
+}
 
-const HotSpot& EnterpriseSpot(const std::string& name) {
-  for (const HotSpot& spot : kEnterpriseSpots)
-    if (name == spot.name) return spot;
-  throw std::logic_error("no hot spot " + name);
+// `relative` to the disc with the system's separators.
+std::string OnDisc(std::string relative) {
+  std::replace(relative.begin(), relative.end(), '/', '\\');
+  return relative;
 }
 
 // Bare picture in every edition's window: no hot spot, no label, no hint.
@@ -92,9 +78,9 @@ class LauncherUnderWineTest : public ::testing::Test {
     ASSERT_TRUE(WaitUntil([&] { return !launcher_->VisibleHint(); })) << "a hint stayed up";
   }
 
-  void ClickOn(const ClientArea& area) {
+  void ClickOn(const SpotArea& area) {
     ASSERT_NO_FATAL_FAILURE(RestOnPicture());
-    launcher_->PointAt(area);
+    launcher_->PointAt(InClient(area));
     launcher_->Click();
   }
 
@@ -111,11 +97,11 @@ class LauncherUnderWineTest : public ::testing::Test {
                                          << int(drawn * 100) << "% of it in the hint background";
   }
 
-  bool Lit(const ClientArea& area) {
-    return WaitUntil([&] { return launcher_->YellowPixels(area) >= kLitPixels; });
+  bool Lit(const SpotArea& area) {
+    return WaitUntil([&] { return launcher_->YellowPixels(InClient(area)) >= kLitPixels; });
   }
-  bool Unlit(const ClientArea& area) {
-    return WaitUntil([&] { return launcher_->YellowPixels(area) == 0; });
+  bool Unlit(const SpotArea& area) {
+    return WaitUntil([&] { return launcher_->YellowPixels(InClient(area)) == 0; });
   }
 
   // The records of `count` starts, taken away so that the next wait sees only new ones.
@@ -134,7 +120,7 @@ class LauncherUnderWineTest : public ::testing::Test {
   }
 
   Start InstallerStart(const char* installer) const {
-    const std::string program = disc_->Path(installer);
+    const std::string program = disc_->Path(OnDisc(installer));
     return {program, program.substr(0, program.rfind('\\'))};
   }
 
@@ -164,7 +150,7 @@ struct EditionCase {
   const char* caption;
   SIZE client;
   HotSpot spot;
-  ClientArea browse;
+  SpotArea browse;
 };
 
 class EditionTest : public LauncherUnderWineTest, public ::testing::WithParamInterface<EditionCase> {};
@@ -180,7 +166,7 @@ TEST_P(EditionTest, ShowsItsCaptionSizeAndAHotSpotThatLightsHintsAndStartsItsPro
 
   ASSERT_NO_FATAL_FAILURE(RestOnPicture());
   EXPECT_TRUE(Unlit(c.spot.bounds));
-  launcher_->PointAt(c.spot.bounds);
+  launcher_->PointAt(InClient(c.spot.bounds));
   EXPECT_TRUE(Lit(c.spot.bounds));
   EXPECT_TRUE(HintShows(c.spot.hint));
   ASSERT_NO_FATAL_FAILURE(RestOnPicture());
@@ -205,19 +191,19 @@ const char* const kTheBasePrice = "Nécessite 180 Mo d'espace disque pour l'inst
 INSTANTIATE_TEST_SUITE_P(
     EachEdition, EditionTest,
     ::testing::Values(
-        EditionCase{"Base", "Lanceur", {656, 335}, {"Orvane", {124, 104, 91, 27}, kTheBasePrice, "INSTALL\\Setup.exe"},
+        EditionCase{"Base", "Lanceur", {656, 335}, {"Orvane", {124, 104, 91, 27}, kTheBasePrice, "INSTALL/Setup.exe"},
                     {510, 276, 107, 27}},
         EditionCase{"Standard",
                     "Orvane Lanceur d'installation de la version Standard",
                     {656, 335},
                     {"Orvane", {100, 115, 113, 27}, "Nécessite 114 Mo d'espace disque pour l'installation complète",
-                     "INSTALL\\Setup.exe"},
+                     "INSTALL/Setup.exe"},
                     {518, 277, 107, 27}},
         EditionCase{"Professional",
                     "Orvane Lanceur d'installation de la version Professionnelle",
                     {656, 335},
                     {"ISX", {72, 275, 353, 24}, "InstallShield Express Custom Edition pour Orvane",
-                     "ISXPRESS\\Setupex.exe"},
+                     "ISXPRESS/Setupex.exe"},
                     {504, 276, 121, 27}},
         EditionCase{"Enterprise", "Orvane Lanceur d'installation de la Suite Entreprise", {657, 335},
                     EnterpriseSpot("LocalFerrox"), EnterpriseSpot("Browse").bounds},
@@ -231,13 +217,13 @@ TEST_F(LauncherUnderWineTest, EveryEnterpriseHotSpotLightsWhilePointedAtAndShows
   for (const HotSpot& spot : kEnterpriseSpots) {
     SCOPED_TRACE(spot.name);
     ASSERT_NO_FATAL_FAILURE(RestOnPicture());
-    launcher_->PointAt(spot.bounds);
+    launcher_->PointAt(InClient(spot.bounds));
     EXPECT_TRUE(Lit(spot.bounds));
     EXPECT_TRUE(HintShows(spot.hint));
     // Only the spot under the pointer is lit.
     for (const HotSpot& other : kEnterpriseSpots) {
       if (&other == &spot) continue;
-      EXPECT_EQ(launcher_->YellowPixels(other.bounds), 0) << other.name;
+      EXPECT_EQ(launcher_->YellowPixels(InClient(other.bounds)), 0) << other.name;
     }
   }
   ASSERT_NO_FATAL_FAILURE(RestOnPicture());
@@ -338,7 +324,7 @@ TEST_F(LauncherUnderWineTest, AMissingFolderIsReportedInTheErrorBoxAndTheLaunche
     ASSERT_TRUE(WaitUntil([&] { return !launcher_->ErrorBox() && IsWindowEnabled(launcher_->Window()); }));
 
     ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Trovel").bounds));
-    EXPECT_EQ(Starts(TakeRecords(1)), std::vector<Start>{InstallerStart("Trovel\\trovel.exe")});
+    EXPECT_EQ(Starts(TakeRecords(1)), std::vector<Start>{InstallerStart("Trovel/trovel.exe")});
   }
 }
 
