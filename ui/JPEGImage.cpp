@@ -35,6 +35,9 @@ std::unique_ptr<TJPEGImage> TJPEGImage::FromLastingBytes(std::span<const std::ui
 bool TJPEGImage::Checked() const {
   Decoded& decoded = *decoded_;
   if (!decoded.checked) {
+    // A decoder that can only decode the whole picture checks it by decoding
+    // it: that decode is the bitmap the picture keeps, not one thrown away.
+    if (!DecodesPartsAlone()) return Bitmap() != nullptr;
     decoded.error = DecodeJpegInto(bytes_, PixelDestination{}, /*check=*/true);
     decoded.checked = true;
   }

@@ -3,11 +3,14 @@
 // must neither end the program nor give a bitmap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "resources/Resources.h"
+#include "ui/JPEGImage.h"
 #include "ui/JpegDecoder.h"
 
 // After the widget layer's headers: <windows.h> defines macros over some of their names.
@@ -81,6 +84,33 @@ TEST(WicJpeg, DecodesTheEnterpriseBackground) {
   ASSERT_NE(decoded.bitmap, nullptr) << decoded.error;
   EXPECT_GT(decoded.bitmap->Size().cx, 0);
   EXPECT_GT(decoded.bitmap->Size().cy, 0);
+}
+
+// The system decodes only whole pictures, so checking a picture decodes it:
+// that decode is the bitmap the picture keeps. The bytes it borrows are
+// wiped after the check, so a second decode could only fail.
+TEST(WicJpeg, APictureKeepsTheBitmapItsCheckDecoded) {
+  Bytes bytes = Resource("jfif/quadrants-64x48.jpg");
+  ASSERT_FALSE(bytes.empty());
+  const auto picture = ui::TJPEGImage::FromLastingBytes(bytes);
+  ASSERT_EQ(picture->DecodeError(), "");
+  std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
+
+  const ui::graphics::Surface* bitmap = picture->Bitmap();
+  ASSERT_NE(bitmap, nullptr) << picture->DecodeError();
+  EXPECT_TRUE(Near(At(*bitmap, 48, 12), 0x00FF00)) << std::hex << At(*bitmap, 48, 12);
+  EXPECT_EQ(static_cast<ui::TJPEGImage&>(*picture->Clone()).Bitmap(), bitmap) << "a copy decoded again";
+}
+
+// A corrupt picture is found out by its check, and a later ask for its bitmap
+// gives nothing rather than another try.
+TEST(WicJpeg, APictureThatFailsItsCheckKeepsItsReasonAndHasNoBitmap) {
+  const Bytes good = Resource("jfif/quadrants-64x48.jpg");
+  const auto picture = ui::TJPEGImage::FromBytes(Bytes(good.begin(), good.begin() + good.size() / 2));
+  const std::string reason = picture->DecodeError();
+  EXPECT_NE(reason.find("cannot be decoded"), std::string::npos) << reason;
+  EXPECT_EQ(picture->Bitmap(), nullptr);
+  EXPECT_EQ(picture->DecodeError(), reason);
 }
 
 // Every kind of bad data yields no bitmap and a reason, and leaves the program running.
