@@ -7,11 +7,13 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/FormClass.h"
+#include "ui/GraphicControl.h"
 #include "ui/graphics/Painter.h"
 #include "ui/graphics/Surface.h"
 #include "ui/win32/HintWindow.h"
@@ -367,6 +369,70 @@ TEST(Win32SessionEnd, EndsTheApplicationsLoopAsTheCloseBoxDoesAndAgrees) {
   EXPECT_FALSE(closedByTest);
   // The close box's path was taken: the loop ended and the forms are gone.
   EXPECT_EQ(FindWindowW(Win32Window::kClassName, L"Fin de session"), nullptr);
+}
+
+// The session ends while a click's error box is open: the box goes as its OK
+// button would make it go, and the launcher then closes as after the close
+// box, without the user having to dismiss anything.
+TEST(Win32SessionEnd, WhileTheErrorBoxIsOpenDismissesItThenEndsTheLoop) {
+  Win32Backend backend;
+  TApplication app(backend);
+  app.Initialize("C:/Sessionbox.exe");
+  const TFormClass formClass{"TSessionForm", nullptr, "", &CreateFormOf<TForm>, {}};
+  TForm* form = app.CreateForm(formClass);
+  form->SetCaption("Fin de session, boite ouverte");
+  form->SetClientSize(200, 100);
+  auto* spot = new TGraphicControl(form);
+  spot->SetParent(form);
+  spot->SetBounds(0, 0, 200, 100);
+  spot->OnClick = [](TObject*) { throw std::runtime_error("Fichier introuvable"); };
+
+  std::atomic<bool> runReturned = false, boxShown = false, boxGone = false, pressedOk = false, closedByTest = false;
+  std::atomic<LRESULT> answer = FALSE;
+  std::thread system([&] {
+    const auto waitFor = [](auto&& condition) {
+      for (int tries = 0; tries < 600; ++tries) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      return false;
+    };
+    HWND main = nullptr;
+    if (!waitFor([&] {
+          main = FindWindowW(Win32Window::kClassName, L"Fin de session, boite ouverte");
+          return main && IsWindowVisible(main);
+        }))
+      return;
+    PostMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    PostMessageW(main, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    HWND box = nullptr;
+    boxShown = waitFor([&] { return (box = FindWindowW(L"#32770", L"Sessionbox")) != nullptr; });
+    if (boxShown) {
+      DWORD_PTR result = FALSE;
+      if (SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 30000, &result))
+        answer = LRESULT(result);
+      boxGone = waitFor([&] { return !IsWindow(box); });
+      if (!boxGone) {
+        pressedOk = true;
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+      }
+    }
+    // A loop that went on would keep the test waiting: the close box ends it.
+    if (!waitFor([&] { return runReturned.load(); })) {
+      closedByTest = true;
+      PostMessageW(main, WM_CLOSE, 0, 0);
+    }
+  });
+  app.Run();
+  runReturned = true;
+  system.join();
+
+  ASSERT_TRUE(boxShown) << "the click raised no error box";
+  EXPECT_EQ(answer, TRUE);
+  EXPECT_TRUE(boxGone) << "the box stayed open after the session's end was asked";
+  EXPECT_FALSE(pressedOk);
+  EXPECT_FALSE(closedByTest) << "the close was lost while the box was open";
+  EXPECT_EQ(FindWindowW(Win32Window::kClassName, L"Fin de session, boite ouverte"), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/win32/ErrorBox.h"
 
+#include <cwchar>
 #include <vector>
 
 #include "ui/graphics/gdi/Wide.h"
@@ -15,7 +16,18 @@ BOOL CALLBACK DisableEnabled(HWND window, LPARAM disabled) {
   return TRUE;
 }
 
+// The system's message box is a dialog: the only one the program opens.
+BOOL CALLBACK PressOk(HWND window, LPARAM) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (wcscmp(className, L"#32770") != 0) return TRUE;
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  return FALSE;
+}
+
 }  // namespace
+
+void DismissErrorBox() { EnumThreadWindows(GetCurrentThreadId(), PressOk, 0); }
 
 void ShowErrorBox(HWND owner, const std::string& captionUtf8, const std::string& messageUtf8) {
   // The message box itself disables only its owner: the program's other

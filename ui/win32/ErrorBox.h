@@ -13,4 +13,8 @@ namespace ui::win32 {
 // before any window exists): the box then stands alone.
 void ShowErrorBox(HWND owner, const std::string& captionUtf8, const std::string& messageUtf8);
 
+// Dismisses the error box that this thread has open, as its OK button would;
+// ShowErrorBox then returns. Nothing happens when none is open.
+void DismissErrorBox();
+
 }  // namespace ui::win32

@@ -60,7 +60,18 @@ TSize Win32Backend::DoubleClickArea() const {
 }
 
 void Win32Backend::Deliver(Win32Window& window, const InputMessage& input) {
-  if (modal_) return;
+  if (!modal_) Enqueue(window, input);
+}
+
+void Win32Backend::EndSession(Win32Window& window) {
+  // While the box is open the application's loop waits in the handler that
+  // raised it: the close is queued now and taken once that handler has
+  // been left.
+  if (modal_) DismissErrorBox();
+  Enqueue(window, {BackendEvent::Kind::CloseRequest, {}, TMouseButton::mbLeft});
+}
+
+void Win32Backend::Enqueue(Win32Window& window, const InputMessage& input) {
   BackendEvent event;
   event.kind = input.kind;
   event.window = &window;

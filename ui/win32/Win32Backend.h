@@ -39,6 +39,12 @@ class Win32Backend final : public Backend {
   // From a window's procedure: the widget layer's view of one of its messages.
   // Input that arrives while the error box is open is dropped.
   void Deliver(Win32Window& window, const InputMessage& input);
+  // From the main window's procedure: the session is ending, and the
+  // launcher closes as its close box closes it. An open error box is
+  // dismissed first, as its OK button would dismiss it: it only informs, and
+  // left open it would hold up the end of the session until the system gave
+  // up on the program.
+  void EndSession(Win32Window& window);
   // The window is going: its events still queued are dropped.
   void Forget(const Win32Window& window);
 
@@ -47,6 +53,7 @@ class Win32Backend final : public Backend {
   bool PumpUntilEvent();
   std::optional<BackendEvent> TakeQueued();
   BackendEvent PointerNow(Win32Window& window) const;
+  void Enqueue(Win32Window& window, const InputMessage& input);
 
   std::deque<BackendEvent> queue_;
   Win32Window* mainWindow_ = nullptr;  // the first main window, while it lives

@@ -125,12 +125,12 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // and agrees at once, having nothing to save. It closes on the question
       // rather than on WM_ENDSESSION, because once that message returns the
       // system may end the process before the application has run the close.
-      if (kind_ == WindowKind::Main) RequestClose();
+      if (kind_ == WindowKind::Main) backend_.EndSession(*this);
       return TRUE;
     case WM_ENDSESSION:
       // The close normally began at the question; this is an end that was
       // not asked first (a forced one).
-      if (wParam && kind_ == WindowKind::Main) RequestClose();
+      if (wParam && kind_ == WindowKind::Main) backend_.EndSession(*this);
       return 0;
     default:
       break;
@@ -141,10 +141,6 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;  // WM_CLOSE included: the application decides, nothing is destroyed here
   }
   return DefWindowProcW(handle_, message, wParam, lParam);
-}
-
-void Win32Window::RequestClose() {
-  backend_.Deliver(*this, {BackendEvent::Kind::CloseRequest, {}, TMouseButton::mbLeft});
 }
 
 void Win32Window::Paint() {

@@ -36,8 +36,6 @@ class Win32Window final : public NativeWindow {
 
  private:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  // The close box's request, on the application's behalf.
-  void RequestClose();
   void Paint();
   // Copies `rect` of the back buffer (client coordinates) to `dc`.
   void CopyBuffer(HDC dc, const RECT& rect);
