@@ -33,8 +33,10 @@ TEST(IconPropertyData, SkipsImagesWhosePixelsDoNotMatchTheirSize) {
   EXPECT_TRUE(IconPropertyData({broken}).empty());
 }
 
+// The pointer is asked for only where its answer can move the window.
 TEST(CentringArea, PrimaryMonitorThenTheOneUnderThePointerThenTheScreen) {
   const TSize screen{3840, 1080};
+  const TRect whole = Bounds(0, 0, 3840, 1080);
   const Monitor left{Bounds(0, 0, 1920, 1080), false};
   const Monitor right{Bounds(1920, 0, 1920, 1080), false};
   const Monitor rightPrimary{right.bounds, true};
@@ -43,39 +45,29 @@ TEST(CentringArea, PrimaryMonitorThenTheOneUnderThePointerThenTheScreen) {
     std::vector<Monitor> monitors;
     std::optional<TPoint> pointer;
     TRect expected;
+    bool pointerAsked;
   };
   const Case cases[] = {
-      {"primary wins over the pointer", {left, rightPrimary}, TPoint{10, 10}, right.bounds},
-      {"no primary: under the pointer", {left, right}, TPoint{2000, 500}, right.bounds},
-      {"no primary: pointer on the left", {left, right}, TPoint{5, 5}, left.bounds},
-      {"overlapping: the smallest under the pointer", {Monitor{Bounds(0, 0, 3840, 1080), false}, left, right},
-       TPoint{2000, 500}, right.bounds},
-      {"pointer in no monitor", {left, right}, TPoint{5000, 5}, Bounds(0, 0, 3840, 1080)},
-      {"pointer unknown", {left, right}, std::nullopt, Bounds(0, 0, 3840, 1080)},
-      {"no monitors listed", {}, TPoint{5, 5}, Bounds(0, 0, 3840, 1080)},
+      {"primary wins over the pointer", {left, rightPrimary}, TPoint{10, 10}, right.bounds, false},
+      {"no primary: under the pointer", {left, right}, TPoint{2000, 500}, right.bounds, true},
+      {"no primary: pointer on the left", {left, right}, TPoint{5, 5}, left.bounds, true},
+      {"overlapping: the smallest under the pointer", {Monitor{whole, false}, left, right}, TPoint{2000, 500},
+       right.bounds, true},
+      {"one monitor, part of the screen", {left}, TPoint{5, 5}, left.bounds, true},
+      {"pointer in no monitor", {left, right}, TPoint{5000, 5}, whole, true},
+      {"pointer unknown", {left, right}, std::nullopt, whole, true},
+      {"one monitor, the whole screen", {Monitor{whole, false}}, TPoint{5, 5}, whole, false},
+      {"no monitors listed", {}, TPoint{5, 5}, whole, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(CentringArea(c.monitors, c.pointer, screen), c.expected) << c.what;
-}
-
-// The pointer is asked for only where its answer can move the window.
-TEST(CentringArea, PointerAskedOnlyWhereItDecides) {
-  const TSize screen{3840, 1080};
-  const Monitor left{Bounds(0, 0, 1920, 1080), false};
-  const Monitor right{Bounds(1920, 0, 1920, 1080), false};
-  const Monitor whole{Bounds(0, 0, 3840, 1080), false};
-  struct Case {
-    const char* what;
-    std::vector<Monitor> monitors;
-    bool decides;
-  };
-  const Case cases[] = {
-      {"two monitors, no primary", {left, right}, true},
-      {"a primary among them", {left, Monitor{right.bounds, true}}, false},
-      {"one monitor, the whole screen", {whole}, false},
-      {"one monitor, part of the screen", {left}, true},
-      {"no monitors listed", {}, false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(PointerDecides(c.monitors, screen), c.decides) << c.what;
+  for (const Case& c : cases) {
+    bool asked = false;
+    const auto pointer = [&] {
+      asked = true;
+      return c.pointer;
+    };
+    EXPECT_EQ(CentringArea(c.monitors, pointer, screen), c.expected) << c.what;
+    EXPECT_EQ(asked, c.pointerAsked) << c.what;
+  }
 }
 
 TEST(HintPlacement, BelowThePointerAndKeptOnScreen) {

@@ -8,26 +8,23 @@
 
 namespace ui::x11 {
 
-TRect CentringArea(const std::vector<Monitor>& monitors, std::optional<TPoint> pointer, TSize screen) {
+TRect CentringArea(const std::vector<Monitor>& monitors, const PointerQuery& pointer, TSize screen) {
   for (const Monitor& monitor : monitors)
     if (monitor.primary) return monitor.bounds;
+  const TRect whole{0, 0, screen.cx, screen.cy};
+  // Without a monitor smaller than the screen, any answer leads to the whole screen.
+  if (std::all_of(monitors.begin(), monitors.end(), [&](const Monitor& m) { return m.bounds == whole; }))
+    return whole;
+  const std::optional<TPoint> at = pointer();
+  if (!at) return whole;
   // Monitors may overlap (one defined over part of another): the smallest
   // one under the pointer is the one the user looks at.
   const Monitor* underPointer = nullptr;
   auto area = [](const TRect& r) { return long(r.Width()) * r.Height(); };
-  if (pointer)
-    for (const Monitor& monitor : monitors)
-      if (PtInRect(monitor.bounds, *pointer) && (!underPointer || area(monitor.bounds) < area(underPointer->bounds)))
-        underPointer = &monitor;
-  return underPointer ? underPointer->bounds : TRect{0, 0, screen.cx, screen.cy};
-}
-
-bool PointerDecides(const std::vector<Monitor>& monitors, TSize screen) {
-  const TRect whole{0, 0, screen.cx, screen.cy};
-  const bool primary = std::any_of(monitors.begin(), monitors.end(), [](const Monitor& m) { return m.primary; });
-  const bool allWhole =
-      std::all_of(monitors.begin(), monitors.end(), [&](const Monitor& m) { return m.bounds == whole; });
-  return !primary && !allWhole;
+  for (const Monitor& monitor : monitors)
+    if (PtInRect(monitor.bounds, *at) && (!underPointer || area(monitor.bounds) < area(underPointer->bounds)))
+      underPointer = &monitor;
+  return underPointer ? underPointer->bounds : whole;
 }
 
 std::vector<Monitor> ListMonitors(Display* display, Window root) {

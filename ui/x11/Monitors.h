@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,13 +17,13 @@ struct Monitor {
   bool primary = false;
 };
 
-// The choice itself, from what the server said.
-TRect CentringArea(const std::vector<Monitor>& monitors, std::optional<TPoint> pointer, TSize screen);
+// Where the pointer is on the screen; nothing when it cannot be told.
+using PointerQuery = std::function<std::optional<TPoint>()>;
 
-// Whether the pointer can change CentringArea's choice: not with a primary
-// monitor, nor when every monitor is the whole screen. Asking the server
-// where the pointer is costs a round trip before the window can be shown.
-bool PointerDecides(const std::vector<Monitor>& monitors, TSize screen);
+// The choice itself, from what the server said. Asking the server where the
+// pointer is costs a round trip before the window can be shown, so `pointer`
+// is called only when its answer can change the choice.
+TRect CentringArea(const std::vector<Monitor>& monitors, const PointerQuery& pointer, TSize screen);
 
 // The monitors the server lists (RandR 1.5); none when it cannot list them.
 std::vector<Monitor> ListMonitors(Display* display, Window root);

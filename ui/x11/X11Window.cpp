@@ -170,8 +170,7 @@ void X11Window::CenterOnScreen() {
 void X11Window::MoveToScreenCenter(const TRect& frame) {
   const std::vector<Monitor> monitors = ListMonitors(connection_.Native(), connection_.Root());
   const TSize screen = connection_.ScreenSize();
-  const TRect area =
-      CentringArea(monitors, PointerDecides(monitors, screen) ? PointerOnScreen() : std::nullopt, screen);
+  const TRect area = CentringArea(monitors, [this] { return PointerOnScreen(); }, screen);
   const int outerWidth = frame.Left + settings_.clientWidth + frame.Right;
   const int outerHeight = frame.Top + settings_.clientHeight + frame.Bottom;
   // With north-west gravity the window manager puts the frame's corner where we ask.
