@@ -162,15 +162,22 @@ std::vector<long> IconPropertyData(std::span<const unsigned char> words) {
 
 void SetIconProperty(Connection& connection, Window window, const TIcon* icon) {
   Atom property = connection.atoms().NET_WM_ICON;
-  std::vector<long> data;
-  if (icon != nullptr)
-    data = connection.ProgramIcon().empty() ? IconPropertyData(icon->Images()) : connection.ProgramIcon();
-  if (data.empty()) {
+  // The program's icon is kept converted; any other is converted here.
+  std::vector<long> converted;
+  const std::vector<long>* data = &converted;
+  if (icon != nullptr) {
+    if (!connection.ProgramIcon().empty()) {
+      data = &connection.ProgramIcon();
+    } else {
+      converted = IconPropertyData(icon->Images());
+    }
+  }
+  if (data->empty()) {
     XDeleteProperty(connection.Native(), window, property);
     return;
   }
   XChangeProperty(connection.Native(), window, property, XA_CARDINAL, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(data.data()), int(data.size()));
+                  reinterpret_cast<const unsigned char*>(data->data()), int(data->size()));
 }
 
 TRect ReadFrameExtents(Connection& connection, Window window) {

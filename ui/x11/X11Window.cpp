@@ -81,7 +81,6 @@ X11Window::X11Window(Connection& connection, WindowRegistry& registry, const Win
   SetSizeHints(connection_, handle_, {width, height}, settings_.resizable, false);
   SetFrameFunctions(connection_, handle_, settings_);
   SetWindowType(connection_, handle_, connection_.atoms().NET_WM_WINDOW_TYPE_NORMAL);
-  SetIconProperty(connection_, handle_, settings_.icon);
 
   copier_ = std::make_unique<BufferCopier>(connection_, handle_, TSize{width, height});
   // Asked now, answered while the form is built and painted: the first
@@ -119,6 +118,9 @@ void X11Window::Show(ShowPlacement placement) {
   if (settings_.kind == WindowKind::Hidden || mapped_) return;
   if (!shownBefore_ && placement == ShowPlacement::ScreenCenter) CenterOnScreen();
   XMapRaised(connection_.Native(), handle_);
+  // The icon, tens of kilobytes, follows the map request instead of delaying
+  // it: window managers and task bars take a changed icon up as it comes.
+  if (!shownBefore_) SetIconProperty(connection_, handle_, settings_.icon);
   XFlush(connection_.Native());
   mapped_ = true;
   shownBefore_ = true;
