@@ -161,16 +161,17 @@ TRect X11Window::ScreenBounds() const {
 }
 
 void X11Window::CenterOnScreen() {
+  // Listed while the window manager still works out the frame.
+  const std::vector<Monitor> monitors = ListMonitors(connection_.Native(), connection_.Root());
   const std::optional<TRect> frame = AwaitFrameExtents();
   // Without an answer (a busy window manager, or one that was not running
   // yet) the window is centred as if frameless now and again once the window
   // manager tells its frame.
   recenterWhenFramed_ = !frame.has_value();
-  MoveToScreenCenter(frame.value_or(TRect{}));
+  MoveToScreenCenter(frame.value_or(TRect{}), monitors);
 }
 
-void X11Window::MoveToScreenCenter(const TRect& frame) {
-  const std::vector<Monitor> monitors = ListMonitors(connection_.Native(), connection_.Root());
+void X11Window::MoveToScreenCenter(const TRect& frame, const std::vector<Monitor>& monitors) {
   const TSize screen = connection_.ScreenSize();
   const TRect area = CentringArea(monitors, [this] { return PointerOnScreen(); }, screen);
   const int outerWidth = frame.Left + settings_.clientWidth + frame.Right;
@@ -195,7 +196,8 @@ void X11Window::PropertyChanged(Atom property) {
   if (!shownBefore_) frameAnswered_ = true;
   if (!recenterWhenFramed_) return;
   recenterWhenFramed_ = false;
-  MoveToScreenCenter(ReadFrameExtents(connection_, handle_));
+  MoveToScreenCenter(ReadFrameExtents(connection_, handle_),
+                     ListMonitors(connection_.Native(), connection_.Root()));
   XFlush(connection_.Native());
 }
 

@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ui/Backend.h"
 #include "ui/x11/BufferCopier.h"
 #include "ui/x11/Connection.h"
 #include "ui/x11/CorrectionBudget.h"
+#include "ui/x11/Monitors.h"
 #include "ui/x11/WindowRegistry.h"
 
 namespace ui::x11 {
@@ -49,7 +51,7 @@ class X11Window final : public NativeWindow {
   // pointer, or the whole screen) at its first showing.
   void CenterOnScreen();
   std::optional<TPoint> PointerOnScreen() const;
-  void MoveToScreenCenter(const TRect& frame);
+  void MoveToScreenCenter(const TRect& frame, const std::vector<Monitor>& monitors);
   // Asks the window manager for the frame it will give the window, when it
   // can tell beforehand (_NET_REQUEST_FRAME_EXTENTS).
   void RequestFrameExtents();
