@@ -7,8 +7,8 @@
 #include "launcher/Editions.h"
 #include "os/OsServices.h"
 #include "ui/Application.h"
-#include "ui/Backend.h"
 #include "ui/descriptions/ClassRegistry.h"
+#include "ui/display/Backend.h"
 
 namespace launcher {
 

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 
 namespace launcher {
 

@@ -7,7 +7,7 @@
 #include "launcher/PlatformEntry.h"
 #include "launcher/Startup.h"
 #include "launcher/StartupError.h"
-#include "os/PosixOsServices.h"
+#include "os/posix/PosixOsServices.h"
 #include "resources/Resources.h"
 #include "ui/x11/X11Backend.h"
 

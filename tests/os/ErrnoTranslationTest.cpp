@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "os/ErrnoTranslation.h"
 #include "os/InOutError.h"
+#include "os/posix/ErrnoTranslation.h"
 #include "tests/os/StubSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The application's hook for window descriptions.
 #include "ui/descriptions/WindowDescriptions.h"
 
-#include "ui/TextCompare.h"
+#include "ui/base/TextCompare.h"
 #include "ui/descriptions/DescriptionApplier.h"
 #include "ui/descriptions/DescriptionError.h"
 
