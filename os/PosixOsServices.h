@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "os/DesktopFileIndex.h"
 #include "os/OsServices.h"
 #include "os/StartupAnnouncer.h"
 
@@ -48,6 +49,10 @@ class PosixOsServices : public OsServices {
   int Spawn(const std::string& program, const std::vector<std::string>& arguments, bool feedback);
 
   StartupAnnouncer announcer_;
+  // The desktop files the opener would choose from: walked once, for the
+  // HTML and then the plain-text lookup of one click and for later clicks,
+  // until their folders change.
+  DesktopFileIndex desktopFiles_;
 };
 
 }  // namespace os
