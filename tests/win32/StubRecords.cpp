@@ -35,6 +35,10 @@ StubRecord ParseRecord(const stubs::RecordFields& fields) {
 
 }  // namespace
 
+fs::path PathOf(const std::string& utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 void InstallStub(const fs::path& path) {
   fs::create_directories(path.parent_path());
   fs::copy_file(StubProgram(), path, fs::copy_options::overwrite_existing);
