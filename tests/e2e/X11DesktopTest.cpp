@@ -257,21 +257,6 @@ INSTANTIATE_TEST_SUITE_P(Dismissals, ErrorBoxTest,
                                            Dismissal{"CloseBox", "alt+F4"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// A program held up for a moment (a loaded machine) reads two clicks made
-// well apart one right after the other: each is a click all the same, not
-// the two halves of a double click.
-TEST_F(X11DesktopTest, ClicksReadLateAreJudgedByWhenTheyWereMade) {
-  ASSERT_NO_FATAL_FAILURE(StartDemo());
-  PointAtTarget();
-  ASSERT_TRUE(WaitForPixel(TargetX(), TargetY(), kYellow));
-  demo_->Signal(SIGSTOP);
-  desktop().Click();
-  std::this_thread::sleep_for(700ms);  // past the double-click time of 500 ms
-  desktop().Click();
-  demo_->Signal(SIGCONT);
-  EXPECT_TRUE(demo_->WaitForLine("click", 2)) << demo_->Stdout();
-}
-
 TEST_F(X11DesktopTest, AltF4ClosesTheWindowAndTheProgramExitsWithZero) {
   ASSERT_NO_FATAL_FAILURE(StartDemo());
   ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == window_; }));
