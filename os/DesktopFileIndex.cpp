@@ -81,13 +81,15 @@ void DesktopFileIndex::Walk(const std::vector<std::string>& dataFolders) {
   }
 }
 
-void DesktopFileIndex::WalkTree(Tree& tree, const std::string& root, std::set<std::pair<dev_t, ino_t>>& seen) {
+void DesktopFileIndex::WalkTree(Tree& tree, const std::string& root,
+                                std::set<std::pair<dev_t, ino_t>>& seen) {
   if (!IsFolder(root)) return;
   tree.root = root;
   const auto walk = [&](const auto& self, const std::string& relative, int depth) -> void {
     const std::string folder = relative.empty() ? root : root + "/" + relative;
     const Stamp stamp = StampOf(folder);
-    if (depth > kMaximumFolderDepth || stamp.modifiedSeconds < 0 || !seen.insert({stamp.device, stamp.inode}).second)
+    if (depth > kMaximumFolderDepth || stamp.modifiedSeconds < 0 ||
+        !seen.insert({stamp.device, stamp.inode}).second)
       return;
     stamps_.push_back(stamp);
     Folder listed{relative, {}};

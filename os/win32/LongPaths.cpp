@@ -21,8 +21,9 @@ bool HasPrefix(const std::wstring& path) {
 // Which file `path` is: its volume and its index on it.
 std::optional<std::pair<DWORD, ULONGLONG>> IdentityOf(const std::wstring& path) {
   // FILE_FLAG_BACKUP_SEMANTICS opens folders as well as files.
-  HANDLE file = CreateFileW(WithLongPathPrefix(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE |
-                            FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE file =
+      CreateFileW(WithLongPathPrefix(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION information{};
   const bool known = GetFileInformationByHandle(file, &information);
@@ -46,7 +47,9 @@ std::wstring CurrentDirectory() {
 
 }  // namespace
 
-bool IsLongPath(const std::wstring& path) { return path.size() >= kLongestFolder; }
+bool IsLongPath(const std::wstring& path) {
+  return path.size() >= kLongestFolder;
+}
 
 std::wstring WithLongPathPrefix(const std::wstring& path) {
   if (!IsLongPath(path) || HasPrefix(path)) return path;

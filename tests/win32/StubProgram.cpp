@@ -12,7 +12,8 @@ namespace {
 
 std::string Utf8(const std::wstring& wide) {
   if (wide.empty()) return {};
-  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
   std::string utf8(std::size_t(length), '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), length, nullptr, nullptr);
   return utf8;
@@ -44,11 +45,10 @@ int main() {
   // it (a reader that opens the file while the rename still holds it open
   // gets a sharing violation and looks again).
   const std::wstring name = std::wstring(folder) + L"\\" + std::to_wstring(GetCurrentProcessId());
-  const std::string record = "program " + Utf8(OwnPath()) + "\n" +
-                             "commandLine " + Utf8(GetCommandLineW()) + "\n" +
-                             "directory " + Utf8(CurrentDirectory()) + "\n" +
-                             "flags " + std::to_string(startup.dwFlags) + "\n" +
-                             "show " + std::to_string(startup.wShowWindow) + "\n" + "end\n";
+  const std::string record = "program " + Utf8(OwnPath()) + "\n" + "commandLine " + Utf8(GetCommandLineW()) +
+                             "\n" + "directory " + Utf8(CurrentDirectory()) + "\n" + "flags " +
+                             std::to_string(startup.dwFlags) + "\n" + "show " +
+                             std::to_string(startup.wShowWindow) + "\n" + "end\n";
   FILE* file = _wfopen((name + L".part").c_str(), L"wb");
   if (!file) return 1;
   std::fwrite(record.data(), 1, record.size(), file);
