@@ -284,7 +284,12 @@ TEST_F(LauncherUnderWineTest, AnInstallerStartsFromADiscUnderAnyFolderName) {
     disc_.emplace("Enterprise", c.under);
     launcher_.emplace(disc_->Path("Install.exe"), elsewhere_.Path().string());
     ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Ferrox").bounds));
-    EXPECT_EQ(Starts(TakeRecords(1)), std::vector<Start>{InstallerStart("Ferrox5/Ferrox/Setup.exe")});
+    const std::vector<StubRecord> records = TakeRecords(1);
+    ASSERT_EQ(records.size(), 1u);
+    // Wine may give a path that long in its short (8.3) spelling.
+    const auto [program, folder] = InstallerStart("Ferrox5/Ferrox/Setup.exe");
+    EXPECT_TRUE(SameFile(records[0].program, program)) << records[0].program;
+    EXPECT_TRUE(SameFile(records[0].directory, folder)) << records[0].directory;
     EXPECT_EQ(launcher_->ErrorBox(), nullptr);
     launcher_.reset();
   }

@@ -17,6 +17,10 @@ using stubs::TemporaryFolder;
 // write paths in UTF-8, as the launcher's services do.
 std::filesystem::path PathOf(const std::string& utf8);
 
+// Whether the two UTF-8 paths name one file or folder, whatever their length
+// and spelling (a short 8.3 name or the long one).
+bool SameFile(const std::string& a, const std::string& b);
+
 // Copies the stub program to `path`, creating its folders.
 void InstallStub(const std::filesystem::path& path);
 

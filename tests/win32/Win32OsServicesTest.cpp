@@ -97,23 +97,6 @@ TEST_F(Win32OsServicesTest, StartsAnInstallerWithANormalWindowAndFeedbackInTheCu
   EXPECT_EQ(records[0].show, SW_SHOWNORMAL);
 }
 
-// Whether the two UTF-8 paths name one file or folder, whatever their length
-// and form (a short 8.3 name or the long one).
-bool SameFile(const std::string& a, const std::string& b) {
-  const auto identity = [](const std::string& utf8) {
-    const std::wstring path = L"\\\\?\\" + win32_stubs::PathOf(utf8).wstring();
-    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (file == INVALID_HANDLE_VALUE) return std::string("missing ") + utf8;
-    GetFileInformationByHandle(file, &information);
-    CloseHandle(file);
-    return std::to_string(information.dwVolumeSerialNumber) + ":" + std::to_string(information.nFileIndexHigh) +
-           ":" + std::to_string(information.nFileIndexLow);
-  };
-  return identity(a) == identity(b);
-}
-
 // Folders the ANSI code page cannot spell, an installer whose path passes
 // MAX_PATH in a folder short of it, and a folder past it: each is entered and
 // its installer started from it.
@@ -140,8 +123,8 @@ TEST_F(Win32OsServicesTest, EntersAndStartsFromFoldersOfAnyNameAndLength) {
 
     const std::vector<StubRecord> records = Records(1);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_TRUE(SameFile(records[0].program, setup)) << records[0].program;
-    EXPECT_TRUE(SameFile(records[0].directory, folder)) << records[0].directory;
+    EXPECT_TRUE(win32_stubs::SameFile(records[0].program, setup)) << records[0].program;
+    EXPECT_TRUE(win32_stubs::SameFile(records[0].directory, folder)) << records[0].directory;
     fs::remove_all(disc_.Path() / "records");
     fs::create_directories(disc_.Path() / "records");
   }
