@@ -11,8 +11,8 @@
 #include <fstream>
 #include <functional>
 
-#include "os/MimeAssociations.h"
-#include "os/ProgramSearch.h"
+#include "os/posix/MimeAssociations.h"
+#include "os/posix/ProgramSearch.h"
 #include "tests/os/StubSupport.h"
 
 namespace {
