@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "os/posix/DesktopFileIndex.h"
 #include "os/OsServices.h"
+#include "os/posix/DesktopFileIndex.h"
 #include "os/posix/StartupAnnouncer.h"
 
 namespace os {
