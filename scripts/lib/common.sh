@@ -31,10 +31,11 @@ test_packages=(
 # The MinGW-w64 cross compilers: all that building Install.exe for a disc needs.
 mingw_packages=(g++-mingw-w64-x86-64-posix)
 
-# And the Windows build's tests: GoogleTest's sources to cross-build, and Wine
-# to run them.
+# And the Windows build's tests: GoogleTest's sources to cross-build, Wine to
+# run them, and the locale sources from which the tests make a French and an
+# English system for it.
 windows_packages=(
-  "${mingw_packages[@]}" googletest wine wine64
+  "${mingw_packages[@]}" googletest wine wine64 locales
 )
 
 # How long apt waits for another apt or dpkg to let go of its lock, rather
