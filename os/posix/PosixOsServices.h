@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "os/OsServices.h"
+#include "os/posix/DesktopFileIndex.h"
 #include "os/posix/StartupAnnouncer.h"
 
 namespace os {
@@ -48,6 +49,10 @@ class PosixOsServices : public OsServices {
   int Spawn(const std::string& program, const std::vector<std::string>& arguments, bool feedback);
 
   StartupAnnouncer announcer_;
+  // The desktop files the opener would choose from: walked once, for the
+  // HTML and then the plain-text lookup of one click and for later clicks,
+  // until their folders change.
+  DesktopFileIndex desktopFiles_;
 };
 
 }  // namespace os
