@@ -28,6 +28,7 @@ inline constexpr ResourceString SMountWithoutExec{"SMountWithoutExec"};
 inline constexpr ResourceString SNotAProgram{"SNotAProgram"};
 inline constexpr ResourceString SNoFileManager{"SNoFileManager"};
 inline constexpr ResourceString SNoDocumentProgram{"SNoDocumentProgram"};
+inline constexpr ResourceString SWindowsProgramWithoutWine{"SWindowsProgramWithoutWine"};
 
 // Fills each "%s" of `pattern` with the next argument, inserted literally, so a
 // "%" inside a text stays a "%". "%%" is a per-cent sign.
