@@ -42,6 +42,18 @@ class StartupFeedbackTest : public e2e::DesktopTest {
     });
   }
 
+  // Whether `message` came from the window the launcher sends its messages
+  // from, the one that announced its first start.
+  bool LauncherSent(const std::string& message) {
+    const std::vector<std::string>& messages = recorder_->Messages();
+    const auto announced = std::ranges::find_if(messages, [](const std::string& m) { return m.starts_with("new:"); });
+    if (announced == messages.end()) return false;
+    const unsigned long launcher = recorder_->Senders()[std::size_t(announced - messages.begin())];
+    for (std::size_t i = 0; i < messages.size(); ++i)
+      if (messages[i] == message && recorder_->Senders()[i] == launcher) return true;
+    return false;
+  }
+
   std::optional<e2e::StartupInfoRecorder> recorder_;
 };
 
@@ -77,9 +89,9 @@ TEST_F(StartupFeedbackTest, OwnFeedbackEndsOnMappingAndEachStartIsAnnouncedWithI
   EXPECT_THAT(id, ::testing::HasSubstr("_TIME"));
   EXPECT_TRUE(Recorded("new: ID=" + id + " NAME=Trovel BIN=trovel.exe "))
       << ::testing::PrintToString(recorder_->Messages());
-  // Its window carries the id: the feedback ends then, well before the bound.
-  EXPECT_TRUE(desktop().WaitUntil(
-      [&] { return std::ranges::count(recorder_->Messages(), "remove: ID=" + id) == 1; }, 8s))
+  // Its window carries the id: the launcher ends the feedback then, well
+  // before the bound (openbox ends it too, from a window of its own).
+  EXPECT_TRUE(desktop().WaitUntil([&] { return LauncherSent("remove: ID=" + id); }, 8s))
       << ::testing::PrintToString(recorder_->Messages());
 
   // What Browse starts is announced too, and, with no window of its own,
@@ -95,8 +107,7 @@ TEST_F(StartupFeedbackTest, OwnFeedbackEndsOnMappingAndEachStartIsAnnouncedWithI
     if (isNew(message)) browse = message;
   const std::size_t idStart = std::string("new: ID=").size();
   const std::string browseId = browse.substr(idStart, browse.find(' ', idStart) - idStart);
-  EXPECT_TRUE(desktop().WaitUntil(
-      [&] { return std::ranges::count(recorder_->Messages(), "remove: ID=" + browseId) == 1; }, 20s))
+  EXPECT_TRUE(desktop().WaitUntil([&] { return LauncherSent("remove: ID=" + browseId); }, 20s))
       << ::testing::PrintToString(recorder_->Messages());
 }
 

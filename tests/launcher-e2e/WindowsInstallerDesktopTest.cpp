@@ -33,9 +33,13 @@ class WindowsInstallerDesktopTest : public e2e::DesktopTest {
   void SetUp() override {
     e2e::DesktopTest::SetUp();
     disc_.emplace(DEMO_DISC, INSTALL_ENTERPRISE, Associations::HtmlAndText);
+    // A Windows path cannot hold a double quote, and Wine cannot open a
+    // program below a folder whose name has one: the disc goes without.
+    root_ = fs::path(disc_->Root()).parent_path() / "Disque d'Orvane 1";
+    fs::rename(disc_->Root(), root_);
     for (const HotSpot& spot : kEnterpriseSpots) {
       if (spot.installer == nullptr) continue;
-      fs::copy_file(WINDOWS_INSTALLER, disc_->Path(spot.installer), fs::copy_options::overwrite_existing);
+      fs::copy_file(WINDOWS_INSTALLER, root_ / spot.installer, fs::copy_options::overwrite_existing);
     }
   }
   void TearDown() override {
@@ -49,12 +53,17 @@ class WindowsInstallerDesktopTest : public e2e::DesktopTest {
     return {"WINEPREFIX=" WINE_PREFIX, "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="};
   }
 
-  // Starts the launcher from the disc with `environment` added to the disc's.
-  void StartLauncher(const std::vector<std::string>& environment) {
+  // Starts the launcher from the disc with `changes` (NAME=value) replacing
+  // or adding to the disc's environment.
+  void StartLauncher(const std::vector<std::string>& changes) {
     std::vector<std::string> all = disc_->Environment();
-    all.insert(all.end(), environment.begin(), environment.end());
+    for (const std::string& change : changes) {
+      const std::string name = change.substr(0, change.find('=') + 1);
+      std::erase_if(all, [&](const std::string& entry) { return entry.starts_with(name); });
+      all.push_back(change);
+    }
     desktop().MovePointer(1, 1);
-    launcher_ = &desktop().Start("env", {"-C", disc_->Elsewhere(), disc_->Launcher()}, all);
+    launcher_ = &desktop().Start("env", {"-C", disc_->Elsewhere(), (root_ / "Install").string()}, all);
     const std::optional<WindowId> window = desktop().WaitForWindow(launcher_->Pid());
     ASSERT_TRUE(window) << launcher_->Stderr();
     window_ = *window;
@@ -69,6 +78,7 @@ class WindowsInstallerDesktopTest : public e2e::DesktopTest {
   }
 
   std::optional<DiscCopy> disc_;
+  fs::path root_;  // the disc's root
   e2e::Program* launcher_ = nullptr;
   WindowId window_ = 0;
   bool wineStarted_ = false;
