@@ -15,7 +15,8 @@ namespace launcher {
 
 class Launcher {
  public:
-  // `backend` and `os` must outlive the launcher. Windows speak `texts`.
+  // `backend` and `os` must outlive the launcher. The windows and their
+  // descriptions speak `texts`, by default the default language.
   Launcher(ui::Backend& backend, os::OsServices& os, std::string_view programPath,
            texts::LaunchTexts texts = {});
 
