@@ -5,8 +5,8 @@
 #include "launcher/LaunchActions.h"
 #include "os/LauncherLocation.h"
 #include "ui/Control.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
 
 namespace launcher {
 

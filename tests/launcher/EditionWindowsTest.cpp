@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,12 +15,12 @@
 #include "launcher/InstMain.h"
 #include "launcher/StartupError.h"
 #include "launcher/jpgform.h"
-#include "tests/launcher/LauncherFixture.h"
 #include "resources/Resources.h"
+#include "tests/launcher/LauncherFixture.h"
 #include "texts/LaunchTexts.h"
-#include "ui/Image.h"
-#include "ui/JPEGImage.h"
-#include "ui/Label.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/pictures/JPEGImage.h"
 
 namespace launcher::testing {
 namespace {
@@ -169,8 +170,11 @@ std::set<std::string> ListedPrograms(const std::string& edition) {
   std::string line;
   while (std::getline(list, line)) {
     if (line.empty() || line.front() == '#') continue;
-    const std::size_t space = line.find(' ');
-    if (line.substr(0, space) == edition) programs.insert(line.substr(space + 1));
+    std::istringstream words(line);
+    std::string name;
+    std::string program;
+    words >> name;
+    while (name == edition && words >> program) programs.insert(program);
   }
   return programs;
 }

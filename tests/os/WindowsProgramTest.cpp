@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "os/WindowsProgram.h"
+#include "os/posix/WindowsProgram.h"
 #include "tests/os/TemporaryFolder.h"
 
 namespace {

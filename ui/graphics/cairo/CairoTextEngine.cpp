@@ -11,7 +11,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "ui/Utf8.h"
+#include "ui/base/Utf8.h"
 #include "ui/graphics/cairo/CairoPainter.h"
 
 namespace ui::graphics {

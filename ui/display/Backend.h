@@ -1,0 +1,115 @@
+// The seam between the widget layer and a display: windows that show a form's
+// back buffer, input events, timers, the hint window and the error box.
+// Two implementations: ui/x11 (the real desktop) and ui/headless (tests).
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/base/Types.h"
+
+namespace ui {
+
+namespace graphics {
+class Surface;
+}
+
+class TIcon;
+
+using Clock = std::chrono::steady_clock;
+using TimePoint = Clock::time_point;
+
+// What a native window asks of the form that owns it.
+class WindowClient {
+ public:
+  // The form's back buffer: opaque pixels of the client size. The back-end
+  // copies from it on expose and on Present; it never draws into it.
+  virtual graphics::Surface* BackBuffer() = 0;
+
+ protected:
+  ~WindowClient() = default;
+};
+
+enum class WindowKind {
+  Main,    // the application's main window: task-bar entry, close box
+  Hidden,  // created but never mapped (the picture holder)
+};
+
+enum class ShowPlacement { Default, ScreenCenter };
+
+// How a window's frame looks to the window manager.
+struct WindowSettings {
+  WindowKind kind = WindowKind::Main;
+  std::string caption;  // UTF-8
+  int clientWidth = 0;
+  int clientHeight = 0;
+  bool resizable = false;        // a dialog frame is not
+  bool minimizeBox = false;      // border icons beyond the close box
+  bool maximizeBox = false;
+  const TIcon* icon = nullptr;   // the program's icon; may be null
+};
+
+class NativeWindow {
+ public:
+  virtual ~NativeWindow() = default;
+  virtual void SetCaption(const std::string& utf8) = 0;
+  virtual void SetClientSize(int width, int height) = 0;
+  virtual void Show(ShowPlacement placement) = 0;
+  virtual void Hide() = 0;
+  // Copies `rect` (client coordinates) of the back buffer to the screen now.
+  virtual void Present(const TRect& rect) = 0;
+  virtual void SetCursor(TCursor cursor) = 0;
+};
+
+struct BackendEvent {
+  enum class Kind {
+    PointerMove,   // pos is relative to window's client area (may lie outside it while a button is held)
+    PointerLeave,  // the pointer left all of window
+    ButtonDown,
+    ButtonUp,
+    CloseRequest,  // close box, Alt+F4, the task bar's close
+  };
+  Kind kind = Kind::PointerMove;
+  NativeWindow* window = nullptr;
+  // The form the window shows: the client it was created for. The back-end
+  // names it, so the application never searches its forms.
+  WindowClient* client = nullptr;
+  TPoint pos;        // client coordinates of window
+  TPoint screenPos;  // the same point in screen coordinates
+  TMouseButton button = TMouseButton::mbLeft;
+  TimePoint time{};
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual std::unique_ptr<NativeWindow> CreateWindow(const WindowSettings& settings,
+                                                     WindowClient& client) = 0;
+
+  // The next event, waiting for one until `deadline` (forever without one).
+  // Returns nothing when the deadline passed first. Waiting costs nothing:
+  // no polling, no wake-ups while idle.
+  virtual std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) = 0;
+  // The next event if one is already pending; never waits.
+  virtual std::optional<BackendEvent> PollEvent() = 0;
+
+  virtual TimePoint Now() const = 0;
+  // The desktop's double-click time and the square within which a second press counts.
+  virtual std::chrono::milliseconds DoubleClickTime() const { return std::chrono::milliseconds(500); }
+  virtual TSize DoubleClickArea() const { return {4, 4}; }
+
+  // The hint window: one line of text, placed just below `pointer` (screen
+  // coordinates) and kept inside the screen.
+  virtual void ShowHint(const std::string& utf8, TPoint pointer) = 0;
+  virtual void HideHint() = 0;
+
+  // The modal error box: stop icon, `message`, one OK button; returns when the
+  // user dismisses it. Input meant for other windows is dropped meanwhile.
+  virtual void ShowErrorBox(NativeWindow* owner, const std::string& caption,
+                            const std::string& message) = 0;
+};
+
+}  // namespace ui
