@@ -150,7 +150,8 @@ Result<void> PosixOsServices::OpenDocument(OwnerWindow, const std::string& path,
   if (stat(document.c_str(), &status) != 0) return ErrorFromErrno(errno, document);
   const std::string mimeType = MimeTypeOfDocument(document);
   if (!mimeType.empty() &&
-      !HasAssociatedApplication(mimeType, XdgDirectories::FromEnvironment(), SearchPathOfEnvironment())) {
+      !HasAssociatedApplication(mimeType, XdgDirectories::FromEnvironment(), SearchPathOfEnvironment(),
+                                desktopFiles_)) {
     return SystemError{kNoAssociation};
   }
   return RunCommand({kDesktopOpener, document}, show);

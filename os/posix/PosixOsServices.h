@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "os/OsServices.h"
+#include "os/posix/DesktopFileIndex.h"
 #include "os/posix/StartupAnnouncer.h"
 
 namespace os {
@@ -55,6 +56,10 @@ class PosixOsServices : public OsServices {
                                    std::optional<Announcement> feedback);
 
   StartupAnnouncer announcer_;
+  // The desktop files the opener would choose from: walked once, for the
+  // HTML and then the plain-text lookup of one click and for later clicks,
+  // until their folders change.
+  DesktopFileIndex desktopFiles_;
 };
 
 }  // namespace os
