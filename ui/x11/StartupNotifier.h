@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 #include "ui/x11/Connection.h"
 
 namespace ui::x11 {
