@@ -56,6 +56,7 @@ std::string Explanation(os::FailureCause cause, const texts::LaunchTexts& texts)
       return texts.LoadResString(texts::SMountWithoutExec);
     case os::FailureCause::NotAProgram:
       return texts.LoadResString(texts::SNotAProgram);
+    case os::FailureCause::WindowsProgram:  // said instead of the number, not after it
     case os::FailureCause::Unspecified:
       break;
   }
@@ -89,6 +90,10 @@ void OpenRegistration(os::OsServices& os, const texts::LaunchTexts& texts, os::O
 }
 
 void RaiseInOutError(const os::SystemError& error, const texts::LaunchTexts& texts) {
+  // A number would only mislead: the file is a program, of another system.
+  if (error.cause == os::FailureCause::WindowsProgram) {
+    throw os::NoProgramError(texts.LoadResString(texts::SWindowsProgramWithoutWine));
+  }
   const std::string message = texts::InOutErrorText(error.code, texts);
   const std::string explanation = Explanation(error.cause, texts);
   if (explanation.empty()) throw os::EInOutError(error.code, message);

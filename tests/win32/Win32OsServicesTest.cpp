@@ -82,8 +82,8 @@ TEST_F(Win32OsServicesTest, StartsAnInstallerWithANormalWindowAndFeedbackInTheCu
   win32_stubs::InstallStub(setup);
   ASSERT_EQ(CodeOf(os_.SetCurrentDirectory(Disc("Ferrox5\\Ferrox"))), 0);
 
-  ASSERT_EQ(CodeOf(os_.StartProcess(setup, std::nullopt, {os::ShowMode::Normal, os::StartupFeedback::On})),
-            0);
+  ASSERT_EQ(
+      CodeOf(os_.StartProcess(setup, std::nullopt, {os::ShowMode::Normal, os::StartupFeedback::On, {}})), 0);
 
   const std::vector<StubRecord> records = Records(1);
   ASSERT_EQ(records.size(), 1u);
@@ -135,8 +135,8 @@ TEST_F(Win32OsServicesTest, PassesAGivenCommandLineAndStartsEachTimeItIsAsked) {
   win32_stubs::InstallStub(trovel);
   const std::vector<std::string> line{"trovel.exe", "/s", "C:\\Program Files\\Trovel"};
 
-  ASSERT_EQ(CodeOf(os_.StartProcess(trovel, line, {os::ShowMode::Normal, os::StartupFeedback::Off})), 0);
-  ASSERT_EQ(CodeOf(os_.StartProcess(trovel, line, {os::ShowMode::Normal, os::StartupFeedback::Off})), 0);
+  ASSERT_EQ(CodeOf(os_.StartProcess(trovel, line, {os::ShowMode::Normal, os::StartupFeedback::Off, {}})), 0);
+  ASSERT_EQ(CodeOf(os_.StartProcess(trovel, line, {os::ShowMode::Normal, os::StartupFeedback::Off, {}})), 0);
 
   const std::vector<StubRecord> records = Records(2);
   ASSERT_EQ(records.size(), 2u);

@@ -62,8 +62,9 @@ std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSettings& set
   return window;
 }
 
-std::string X11Backend::BeginStartupFeedback(const std::string& programPath) {
-  return startup_->Begin(programPath, lastUserTime_);
+std::string X11Backend::BeginStartupFeedback(const std::string& name, const std::string& programPath,
+                                             const std::string& icon) {
+  return startup_->Begin({name, programPath, icon}, lastUserTime_);
 }
 
 void X11Backend::CancelStartupFeedback(const std::string& id) { startup_->Cancel(id); }
@@ -78,7 +79,12 @@ std::optional<BackendEvent> X11Backend::WaitEvent(std::optional<TimePoint> deadl
       XNextEvent(display, &event);
       if (auto translated = Dispatch(event)) return translated;
     }
-    if (!WaitForInput(deadline)) return std::nullopt;
+    // Start-up feedback that no window ended in time ends now; its time-out
+    // wakes us as the caller's deadline does.
+    startup_->EndOverdue(Clock::now());
+    std::optional<TimePoint> wake = startup_->NextExpiry();
+    if (deadline && (!wake || *deadline < *wake)) wake = deadline;
+    if (!WaitForInput(wake) && deadline && Clock::now() >= *deadline) return std::nullopt;
   }
 }
 
@@ -142,6 +148,7 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
     XFlush(display);
     return std::nullopt;
   }
+  if (startup_->Notice(event)) return std::nullopt;
   if (event.type == PropertyNotify) {
     if (X11Window* window = windows_->Find(event.xproperty.window))
       window->PropertyChanged(event.xproperty.atom);

@@ -63,8 +63,12 @@ class X11Backend final : public Backend {
   Display* NativeDisplay() const;
 
   // Start-up feedback for a program about to be started on the user's last
-  // click: returns the id to put in its DESKTOP_STARTUP_ID.
-  std::string BeginStartupFeedback(const std::string& programPath);
+  // click, shown as `name` (its file's name when empty) with the icon theme's
+  // `icon` (none when empty): returns the id to put in its DESKTOP_STARTUP_ID.
+  // The feedback ends when the program's window is taken in by the window
+  // manager, or after a bounded time.
+  std::string BeginStartupFeedback(const std::string& name, const std::string& programPath,
+                                   const std::string& icon);
   // The program of `id` could not be started after all.
   void CancelStartupFeedback(const std::string& id);
 
