@@ -118,7 +118,7 @@ TEST_F(Win32OsServicesTest, EntersAndStartsFromFoldersOfAnyNameAndLength) {
     win32_stubs::InstallStub(L"\\\\?\\" + win32_stubs::PathOf(setup).wstring());
 
     ASSERT_EQ(CodeOf(os_.SetCurrentDirectory(folder)), 0);
-    ASSERT_EQ(CodeOf(os_.StartProcess(setup, std::nullopt, {os::ShowMode::Normal, os::StartupFeedback::On})),
+    ASSERT_EQ(CodeOf(os_.StartProcess(setup, std::nullopt, {os::ShowMode::Normal, os::StartupFeedback::On, {}})),
               0);
 
     const std::vector<StubRecord> records = Records(1);
