@@ -8,6 +8,9 @@ build_packages=(
   build-essential cmake ninja-build pkg-config
   libcairo2-dev libjpeg-dev libx11-dev libxext-dev libxrandr-dev fonts-dejavu-core fonts-dejavu-extra
   xorriso
+  # Headers only: the accessibility toolkit, its bridge and D-Bus are loaded
+  # at run time, when the desktop asks for accessibility.
+  libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev
 )
 
 # What scripts/run-demo needs beyond building: mounting the image without a
@@ -19,13 +22,15 @@ run_packages=(
 )
 
 # What scripts/test needs: the test and benchmark libraries, the fuzzer's
-# compiler, and the tools the end-to-end and disc tests drive.
+# compiler, and the tools the end-to-end and disc tests drive (the screen
+# reader's test: a private session bus, the accessibility bus and pyatspi).
 test_packages=(
   "${run_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libxfixes-dev libxtst-dev
   clang libclang-rt-dev
   x11-apps strace shared-mime-info libglib2.0-bin valgrind zenity
   osslsigncode openssl
+  dbus-daemon dbus-bin at-spi2-core libatk-bridge2.0-0 python3-pyatspi
 )
 
 # The MinGW-w64 cross compilers: all that building Install.exe for a disc needs.

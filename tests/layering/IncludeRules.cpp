@@ -33,6 +33,9 @@ const std::vector<IncludeRule>& Rules() {
         // connection's descriptor, names its process and host to the window
         // manager and writes from its fault handlers.
         "ui/x11/",
+        // The accessibility toolkit is loaded at run time, and its D-Bus
+        // traffic is served from the X11 back-end's poll.
+        "ui/atspi/",
         // cairo draws only on POSIX systems here: a large surface has its
         // pages mapped at once.
         "ui/graphics/cairo/CairoSurface.cpp",
@@ -53,6 +56,9 @@ const std::vector<IncludeRule>& Rules() {
         // path; the desktop tests save screenshots as PNG.
         "tools/artwork/", "tests/artwork/JpegWriterTest.cpp", "bench/DrawingBenchmark.cpp",
         "tests/e2e/Desktop.cpp"}},
+      {"the accessibility toolkit's, GLib's and D-Bus's headers",
+       R"(atk/.+|atk-bridge\.h|glib\.h|glib-object\.h|gio/.+|dbus/.+)",
+       {"ui/atspi/"}},
       {"the cairo drawing implementation's headers",
        R"(ui/graphics/cairo/.+)",
        {"ui/graphics/cairo/", "ui/x11/BufferCopier.cpp", "ui/x11/ErrorBox.cpp",
@@ -60,13 +66,14 @@ const std::vector<IncludeRule>& Rules() {
         "ui/headless/"}},
       {"the GDI drawing implementation's headers",
        R"(ui/graphics/gdi/.+)",
-       {"ui/graphics/gdi/", "ui/win32/"}},
+       // The screen readers' view takes <windows.h> through WindowsApi.h alone.
+       {"ui/graphics/gdi/", "ui/win32/", "ui/msaa/"}},
       {"Windows headers",
-       R"((windows|windowsx|win[a-z0-9]+|shellapi|shlobj|shlwapi|shobjidl|objbase|ole2|commctrl|)"
+       R"((windows|windowsx|win[a-z0-9]+|shellapi|shlobj|shlwapi|shobjidl|objbase|ole2|oleacc|commctrl|)"
        R"(commdlg|tlhelp32|psapi|dwmapi|uxtheme|knownfolders)\.h)",
        // The Windows build's benchmarks call the system's components directly
        // to show what of a call's time is theirs.
-       {"os/win32/", "ui/win32/", "ui/graphics/gdi/", "tests/win32/", "bench/win32/"}},
+       {"os/win32/", "ui/win32/", "ui/msaa/", "ui/graphics/gdi/", "tests/win32/", "bench/win32/"}},
   };
   return rules;
 }
@@ -102,15 +109,19 @@ const std::vector<LayerRule>& Layers() {
       // The system's imaging component decodes the pictures on Windows.
       {"ui/graphics/gdi/", "the GDI drawing", {"ui/base/", "ui/graphics/*", "ui/graphics/gdi/", "ui/jpeg/"}},
       {"ui/jpeg/", "the JPEG decoder", {"ui/base/", "ui/graphics/*", "ui/jpeg/"}},
+      {"ui/atspi/", "the screen readers' view on Linux", {"ui/base/", "ui/display/", "ui/atspi/"}},
+      {"ui/msaa/",
+       "the screen readers' view on Windows",
+       {"ui/base/", "ui/display/", "ui/graphics/gdi/", "ui/msaa/"}},
       {"ui/x11/",
        "the X11 back-end",
-       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/x11/"}},
+       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/atspi/", "ui/x11/"}},
       {"ui/headless/",
        "the headless back-end",
        {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/headless/"}},
       {"ui/win32/",
        "the Windows back-end",
-       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/gdi/", "ui/win32/"}},
+       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/gdi/", "ui/msaa/", "ui/win32/"}},
       {"ui/", "the widget layer", widgets({})},
       {"ui/descriptions/", "the window descriptions", widgets({"ui/descriptions/"})},
       {"os/", "the os seam", {"os/*"}},

@@ -92,6 +92,17 @@ void Win32Backend::Enqueue(Win32Window& window, const InputMessage& input) {
   queue_.push_back(event);
 }
 
+void Win32Backend::RequestChoice(Win32Window& window, BackendEvent::Kind kind, int choice) {
+  if (modal_) return;
+  BackendEvent event;
+  event.kind = kind;
+  event.window = &window;
+  event.client = &window.Client();
+  event.choice = choice;
+  event.time = Clock::now();
+  queue_.push_back(event);
+}
+
 void Win32Backend::Forget(const Win32Window& window) {
   if (mainWindow_ == &window) {
     // The hint belongs to the main window and goes with it.

@@ -12,7 +12,8 @@
 //   monitors           the primary screen for centring; the hint keeps to its monitor
 //   start-up feedback  the system's own (os/win32 starts programs with it)
 //   keyboard           the system's: the message box's keys, Alt+F4
-//   accessibility      the system's for its windows; the hint's text is its window's name
+//   accessibility      WindowAccessibility (ui/msaa/): the client area's accessible object,
+//                      its choices as children, focus events; the hint's text is its window's name
 //   DPI                none declared: the system scales the windows
 #pragma once
 
@@ -57,6 +58,9 @@ class Win32Backend final : public Backend {
   // left open it would hold up the end of the session until the system gave
   // up on the program.
   void EndSession(Win32Window& window);
+  // A screen reader asked for `kind` (Choose or ActOnChoice) on choice
+  // `choice` of `window`: queued as its event, dropped while the error box is open.
+  void RequestChoice(Win32Window& window, BackendEvent::Kind kind, int choice);
   // The window is going: its events still queued are dropped.
   void Forget(const Win32Window& window);
 

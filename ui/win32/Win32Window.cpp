@@ -96,6 +96,8 @@ LRESULT CALLBACK Win32Window::Procedure(HWND handle, UINT message, WPARAM wParam
 }
 
 LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (LRESULT answer = 0; kind_ == WindowKind::Main && accessibility_.Answer(message, wParam, lParam, answer))
+    return answer;
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -141,6 +143,14 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;  // WM_CLOSE included: the application decides, nothing is destroyed here
   }
   return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void Win32Window::ChoiceChanged(int index) { accessibility_.ChoiceChanged(index); }
+
+std::string Win32Window::ChoiceActionName() const { return "click"; }
+
+void Win32Window::RequestChoice(BackendEvent::Kind kind, int choice) {
+  backend_.RequestChoice(*this, kind, choice);
 }
 
 void Win32Window::Paint() {

@@ -5,12 +5,14 @@
 
 #include "ui/display/Backend.h"
 #include "ui/graphics/gdi/WindowsApi.h"
+#include "ui/msaa/AccessibleHost.h"
+#include "ui/msaa/WindowAccessibility.h"
 
 namespace ui::win32 {
 
 class Win32Backend;
 
-class Win32Window final : public NativeWindow {
+class Win32Window final : public NativeWindow, public msaa::AccessibleHost {
  public:
   // The window class's name, registered by the back-end.
   static constexpr const wchar_t* kClassName = L"LauncherForm";
@@ -27,10 +29,14 @@ class Win32Window final : public NativeWindow {
   void Hide() override;
   void Present(const TRect& rect) override;
   void SetCursor(TCursor cursor) override;
+  void ChoiceChanged(int index) override;
 
-  HWND Handle() const { return handle_; }
+  HWND Handle() const override { return handle_; }
   WindowKind Kind() const { return kind_; }
-  WindowClient& Client() const { return client_; }
+  WindowClient& Client() const override { return client_; }
+  // What screen readers hear and ask of the window's choices.
+  std::string ChoiceActionName() const override;
+  void RequestChoice(BackendEvent::Kind kind, int choice) override;
   // Whether the pointer is over the client area now.
   bool PointerInside() const;
 
@@ -54,6 +60,7 @@ class Win32Window final : public NativeWindow {
   TCursor cursor_ = TCursor::crDefault;
   bool trackingLeave_ = false;
   bool shownBefore_ = false;
+  msaa::WindowAccessibility accessibility_{*this};
 };
 
 }  // namespace ui::win32

@@ -9,7 +9,9 @@
 #include <climits>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
+#include "ui/atspi/AtspiBridge.h"
 #include "ui/x11/Connection.h"
 #include "ui/x11/ErrorBox.h"
 #include "ui/x11/HintWindow.h"
@@ -44,7 +46,8 @@ bool IsProtocol(const XEvent& event, Atom protocols, Atom which) {
 X11Backend::X11Backend(std::string resourceName)
     : connection_(std::make_unique<Connection>(std::move(resourceName))),
       windows_(std::make_unique<WindowRegistry>()),
-      startup_(std::make_unique<StartupNotifier>(*connection_)) {}
+      startup_(std::make_unique<StartupNotifier>(*connection_)),
+      accessibility_(atspi::AtspiBridge::StartIfWanted(connection_->ResourceName())) {}
 
 X11Backend::~X11Backend() = default;
 
@@ -59,6 +62,7 @@ std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSettings& set
   // The window manager ends our start-up feedback when this window maps.
   if (settings.kind == WindowKind::Main && !startup_->OwnId().empty())
     SetStartupId(*connection_, window->Handle(), startup_->OwnId());
+  if (settings.kind == WindowKind::Main && accessibility_) window->ExposeTo(*accessibility_);
   return window;
 }
 
@@ -73,6 +77,7 @@ std::optional<BackendEvent> X11Backend::WaitEvent(std::optional<TimePoint> deadl
   if (afterModal_) return std::exchange(afterModal_, std::nullopt);
   Display* display = connection_->Native();
   for (;;) {
+    if (auto request = ScreenReaderRequest()) return request;
     // XPending flushes our requests and reads what the server sent, without blocking.
     while (XPending(display) > 0) {
       XEvent event;
@@ -90,6 +95,7 @@ std::optional<BackendEvent> X11Backend::WaitEvent(std::optional<TimePoint> deadl
 
 std::optional<BackendEvent> X11Backend::PollEvent() {
   if (afterModal_) return std::exchange(afterModal_, std::nullopt);
+  if (auto request = ScreenReaderRequest()) return request;
   Display* display = connection_->Native();
   while (XPending(display) > 0) {
     XEvent event;
@@ -106,10 +112,28 @@ bool X11Backend::WaitForInput(std::optional<TimePoint> deadline) {
     if (left.count() <= 0) return false;
     timeout = int(std::min<long long>(left.count(), INT_MAX));
   }
-  pollfd fd{ConnectionNumber(connection_->Native()), POLLIN, 0};
-  const int ready = poll(&fd, 1, timeout);
+  std::vector<pollfd> fds{{ConnectionNumber(connection_->Native()), POLLIN, 0}};
+  if (accessibility_) accessibility_->PrepareWait(fds, timeout);
+  const int ready = poll(fds.data(), fds.size(), timeout);
+  const int error = errno;
+  if (accessibility_) accessibility_->FinishWait(fds);
   // A signal wakes us early: the caller looks again and waits for the rest.
-  return ready > 0 || (ready < 0 && errno == EINTR);
+  return ready > 0 || (ready < 0 && error == EINTR);
+}
+
+std::optional<BackendEvent> X11Backend::ScreenReaderRequest() {
+  if (!accessibility_) return std::nullopt;
+  const std::optional<atspi::ChoiceRequest> request = accessibility_->TakeRequest();
+  if (!request) return std::nullopt;
+  auto& window = static_cast<X11Window&>(*request->window);
+  BackendEvent event;
+  event.kind = request->kind == atspi::ChoiceRequest::Act ? BackendEvent::Kind::ActOnChoice
+                                                          : BackendEvent::Kind::Choose;
+  event.window = &window;
+  event.client = &window.Client();
+  event.choice = request->choice;
+  event.time = Clock::now();
+  return event;
 }
 
 std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
@@ -281,6 +305,9 @@ void X11Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
       Dispatch(event);
     }
     if (!box.Dismissed()) WaitForInput(std::nullopt);
+    // The other windows take no input meanwhile, a screen reader's included.
+    while (ScreenReaderRequest()) {
+    }
   }
   modalBox_ = nullptr;
   // The pointer's moves were dropped while the box was open: the widget layer

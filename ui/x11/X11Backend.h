@@ -11,7 +11,9 @@
 //   monitors           Monitors: RandR's list; centring on the primary or the pointer's
 //   start-up feedback  StartupNotifier: the desktop's start-up notification, both ways
 //   keyboard           the error box's Enter, Escape and Space; the windows take none
-//   accessibility      the hint's text is its window's name; nothing more
+//   accessibility      AtspiBridge (ui/atspi/): when the desktop asks for it, the main
+//                      windows and their choices on the accessibility bus; the hint's
+//                      text is its window's name
 //   DPI                none: sizes are pixels
 #pragma once
 
@@ -24,6 +26,10 @@
 typedef struct _XDisplay Display;
 typedef union _XEvent XEvent;
 typedef unsigned long Time;
+
+namespace ui::atspi {
+class AtspiBridge;
+}
 
 namespace ui::x11 {
 
@@ -88,10 +94,14 @@ class X11Backend final : public Backend {
   TimePoint TimeOfInput(Time serverTime);
   // Where the pointer is now relative to `window`: a move inside it, else a leave.
   BackendEvent PointerNow(X11Window& window);
+  // The oldest request of a screen reader, as an event.
+  std::optional<BackendEvent> ScreenReaderRequest();
 
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<WindowRegistry> windows_;
   std::unique_ptr<StartupNotifier> startup_;
+  // Null unless the desktop asked for accessibility at start.
+  std::unique_ptr<atspi::AtspiBridge> accessibility_;
   unsigned long lastUserTime_ = 0;    // server time of the last button event
   struct {
     unsigned long serverTime = 0;  // 0: no input yet

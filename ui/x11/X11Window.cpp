@@ -93,6 +93,7 @@ X11Window::X11Window(Connection& connection, WindowRegistry& registry, const Win
 }
 
 X11Window::~X11Window() {
+  if (accessibility_) accessibility_->RemoveWindow(*this);
   copier_.reset();
   registry_.Remove(handle_);
   if (lost_) return;
@@ -164,6 +165,15 @@ void X11Window::SetCursor(TCursor cursor) {
   cursor_ = cursor;
   XDefineCursor(connection_.Native(), handle_, connection_.CursorFor(cursor));
   XFlush(connection_.Native());
+}
+
+void X11Window::ExposeTo(atspi::AtspiBridge& bridge) {
+  accessibility_ = &bridge;
+  bridge.AddWindow(*this);
+}
+
+void X11Window::ChoiceChanged(int index) {
+  if (accessibility_) accessibility_->ChoiceChanged(*this, index);
 }
 
 TRect X11Window::ScreenBounds() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/atspi/AtspiBridge.h"
 #include "ui/display/Backend.h"
 #include "ui/x11/BufferCopier.h"
 #include "ui/x11/Connection.h"
@@ -17,7 +18,7 @@
 
 namespace ui::x11 {
 
-class X11Window final : public NativeWindow {
+class X11Window final : public NativeWindow, public atspi::BridgedWindow {
  public:
   X11Window(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
             WindowClient& client);
@@ -31,16 +32,21 @@ class X11Window final : public NativeWindow {
   void Hide() override;
   void Present(const TRect& rect) override;
   void SetCursor(TCursor cursor) override;
+  void ChoiceChanged(int index) override;
+
+  // Shows the window to screen readers through `bridge` until it goes.
+  void ExposeTo(atspi::AtspiBridge& bridge);
+  std::string AccessibleCaption() const override { return settings_.caption; }
 
   Window Handle() const { return handle_; }
   WindowKind Kind() const { return settings_.kind; }
   // The form this window shows.
-  WindowClient& Client() const { return client_; }
+  WindowClient& Client() const override { return client_; }
   // The server exposed `rect`: copies it from the back buffer without
   // flushing (exposures come in batches).
   void Exposed(const TRect& rect);
   // The client area in screen coordinates.
-  TRect ScreenBounds() const;
+  TRect ScreenBounds() const override;
   // A property of the window changed (PropertyNotify).
   void PropertyChanged(Atom property);
   // The server gave the window this size (ConfigureNotify).
@@ -85,6 +91,7 @@ class X11Window final : public NativeWindow {
   std::optional<TimePoint> frameRequestedAt_;
   bool frameAnswered_ = false;  // the answer came before the first showing
   TCursor cursor_ = TCursor::crDefault;
+  atspi::AtspiBridge* accessibility_ = nullptr;  // while a screen reader may listen
   // A fixed window whose size hints or size another program changed takes its
   // own back, unless that has been undone too often in a row.
   CorrectionBudget sizeHintCorrections_;

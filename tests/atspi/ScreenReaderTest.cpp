@@ -1,0 +1,99 @@
+// The enterprise launcher as a screen reader meets it through AT-SPI: the
+// test runs on a private session bus (ctest starts it under dbus-run-session),
+// where the accessibility bus starts on demand, and reads the launcher with
+// pyatspi, as assistive technology does (screen-reader.py).
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Desktop.h"
+#include "tests/launcher-e2e/DiscCopy.h"
+#include "tests/launcher-e2e/EnterpriseHotSpots.h"
+
+namespace {
+
+using launcher_e2e::Associations;
+using launcher_e2e::DiscCopy;
+using launcher_e2e::EnterpriseSpot;
+using launcher_e2e::InstallerStart;
+using launcher_e2e::kEnterpriseSpots;
+
+const std::string kCaption = "Orvane Lanceur d'installation de la Suite Entreprise";
+
+// What a screen reader says of each hot spot, in the order of kEnterpriseSpots:
+// the captions without the spaces that place them.
+constexpr const char* kSpokenNames[] = {
+    "Orvane",
+    "Trovel",
+    "Ferrox 5.5",
+    "Ferrox Local",
+    "Serveur de débogage distant",
+    "InstallShield Express Custom Edition pour Orvane",
+    "Enregistrez-vous",
+    "Parcourir le CD",
+};
+
+class ScreenReaderTest : public e2e::DesktopTest {
+ protected:
+  // Sets the desktop's accessibility status, then starts the launcher from
+  // a copy of the demo disc and waits for its window.
+  void StartLauncher(bool accessibility) {
+    ASSERT_EQ(ScreenReader({"accessibility", accessibility ? "on" : "off"}), "");
+    disc_.emplace(DEMO_DISC, INSTALL_ENTERPRISE, Associations::HtmlAndText);
+    launcher_ = &desktop().Start("env", {"-C", disc_->Elsewhere(), disc_->Launcher()}, disc_->Environment());
+    ASSERT_TRUE(desktop().WaitForWindow(launcher_->Pid())) << launcher_->Stderr();
+  }
+
+  // What screen-reader.py printed; a failure when it did not end well.
+  std::string ScreenReader(const std::vector<std::string>& args) {
+    std::vector<std::string> all{SCREEN_READER};
+    all.insert(all.end(), args.begin(), args.end());
+    e2e::Program& reader = desktop().Start("python3", all);
+    const std::optional<int> status = reader.WaitForExit();
+    EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << reader.Stderr();
+    return reader.Stdout();
+  }
+
+  // The libraries the launcher has mapped.
+  std::string MappedLibraries() const {
+    std::ifstream maps("/proc/" + std::to_string(launcher_->Pid()) + "/maps");
+    return {std::istreambuf_iterator<char>(maps), {}};
+  }
+
+  std::optional<DiscCopy> disc_;
+  e2e::Program* launcher_ = nullptr;
+};
+
+TEST_F(ScreenReaderTest, FindsTheWindowByCaptionItsChoicesAndStartsOrvane) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
+  std::string expected;
+  for (std::size_t i = 0; i < std::size(kSpokenNames); ++i)
+    expected += std::string(kSpokenNames[i]) + "\tpush button\t" + kEnterpriseSpots[i].hint + "\tclick\t-\n";
+  EXPECT_EQ(ScreenReader({"read", kCaption}), expected);
+
+  ASSERT_EQ(ScreenReader({"press", kCaption, "Orvane"}), "");
+  const std::string installer = disc_->Path(EnterpriseSpot("Orvane").installer);
+  ASSERT_TRUE(desktop().WaitUntil([&] { return !disc_->InstallerStarts().empty(); }));
+  EXPECT_EQ(disc_->InstallerStarts(),
+            (std::vector<InstallerStart>{
+                {installer, std::filesystem::path(installer).parent_path().string(), ""}}));
+  EXPECT_TRUE(launcher_->Running());
+}
+
+TEST_F(ScreenReaderTest, LoadsTheToolkitOnlyWhenTheDesktopAsksForIt) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(false));
+  std::string maps = MappedLibraries();
+  EXPECT_EQ(maps.find("libatk"), std::string::npos);
+  EXPECT_EQ(maps.find("libglib"), std::string::npos);
+  EXPECT_EQ(maps.find("libdbus"), std::string::npos) << "the question's library stays loaded";
+
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
+  maps = MappedLibraries();
+  EXPECT_NE(maps.find("libatk-bridge-2.0"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// A window's choices as a screen reader meets them through Active
+// Accessibility, in the window's own process: Wine does not hand accessible
+// objects to other processes, so the screen reader is a thread of the test,
+// asking with WM_GETOBJECT and ObjectFromLresult as a screen reader's hook
+// would, while the test's main thread runs the window's event loop.
+#include <gtest/gtest.h>
+
+#include "ui/graphics/gdi/WindowsApi.h"
+// After <windows.h>, through the header above.
+#include <oleacc.h>
+
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/graphics/Surface.h"
+#include "ui/win32/Win32Backend.h"
+#include "ui/win32/Win32Window.h"
+
+namespace {
+
+using namespace ui;
+using Kind = BackendEvent::Kind;
+
+// A form's view for the back-end: three choices, the second one current.
+class ChoosingClient final : public WindowClient {
+ public:
+  ChoosingClient() : buffer_(graphics::CreateSurface({300, 200}, graphics::PixelFormat::Opaque)) {}
+  graphics::Surface* BackBuffer() override { return buffer_.get(); }
+  std::vector<WindowChoice> Choices() const override {
+    return {{"    Orvane", "Nécessite 275 Mo", Bounds(10, 20, 100, 28)},
+            {"  Enregistrez-vous ", "", Bounds(10, 60, 120, 22)},
+            {"   Parcourir le CD", "Parcourir le contenu du CD.", Bounds(150, 60, 121, 27)}};
+  }
+  int CurrentChoice() const override { return current; }
+
+  std::atomic<int> current{1};
+
+ private:
+  std::unique_ptr<graphics::Surface> buffer_;
+};
+
+std::string Utf8(BSTR text) {
+  if (text == nullptr) return "(none)";
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, text, int(SysStringLen(text)), nullptr, 0, nullptr, nullptr);
+  std::string utf8(std::size_t(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, int(SysStringLen(text)), utf8.data(), length, nullptr, nullptr);
+  SysFreeString(text);
+  return utf8;
+}
+
+VARIANT Child(long id) {
+  VARIANT child;
+  VariantInit(&child);
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+// What the screen reader found of one child.
+struct SpokenChild {
+  std::string name;
+  std::string description;
+  long role = 0;
+  long state = 0;
+  std::string defaultAction;
+  RECT place{};
+};
+
+class Win32AccessibilityTest : public ::testing::Test {
+ protected:
+  Win32AccessibilityTest()
+      : nativeWindow_(backend_.CreateWindow(Settings(), client_)),
+        window_(static_cast<win32::Win32Window&>(*nativeWindow_)) {
+    window_.Show(ShowPlacement::ScreenCenter);
+  }
+
+  static WindowSettings Settings() {
+    WindowSettings settings;
+    settings.caption = "Orvane Lanceur";
+    settings.clientWidth = 300;
+    settings.clientHeight = 200;
+    return settings;
+  }
+
+  // Runs `reader` on a thread of its own with the window's client object,
+  // as a screen reader gets it, while this thread runs the event loop; the
+  // events the loop handed out meanwhile.
+  std::vector<BackendEvent> WithScreenReader(const std::function<void(IAccessible&)>& reader) {
+    std::atomic<bool> done = false;
+    std::thread thread([&] {
+      CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+      const LRESULT answer = SendMessageW(window_.Handle(), WM_GETOBJECT, 0, OBJID_CLIENT);
+      IAccessible* object = nullptr;
+      const HRESULT found =
+          ObjectFromLresult(answer, __uuidof(IAccessible), 0, reinterpret_cast<void**>(&object));
+      EXPECT_EQ(found, S_OK);
+      if (object) {
+        reader(*object);
+        object->Release();
+      }
+      CoUninitialize();
+      done = true;
+    });
+    std::vector<BackendEvent> events;
+    while (!done) {
+      if (auto event = backend_.WaitEvent(backend_.Now() + std::chrono::milliseconds(20)))
+        events.push_back(*event);
+    }
+    thread.join();
+    while (auto event = backend_.PollEvent()) events.push_back(*event);
+    return events;
+  }
+
+  static SpokenChild Read(IAccessible& object, long id) {
+    SpokenChild spoken;
+    BSTR text = nullptr;
+    object.get_accName(Child(id), &text);
+    spoken.name = Utf8(text);
+    text = nullptr;
+    object.get_accDescription(Child(id), &text);
+    spoken.description = Utf8(text);
+    text = nullptr;
+    object.get_accDefaultAction(Child(id), &text);
+    spoken.defaultAction = Utf8(text);
+    VARIANT value;
+    object.get_accRole(Child(id), &value);
+    spoken.role = value.lVal;
+    object.get_accState(Child(id), &value);
+    spoken.state = value.lVal;
+    long width = 0, height = 0;
+    object.accLocation(&spoken.place.left, &spoken.place.top, &width, &height, Child(id));
+    spoken.place.right = spoken.place.left + width;
+    spoken.place.bottom = spoken.place.top + height;
+    return spoken;
+  }
+
+  RECT ScreenRect(const TRect& client) const {
+    POINT corner{client.Left, client.Top};
+    ClientToScreen(window_.Handle(), &corner);
+    return {corner.x, corner.y, corner.x + client.Width(), corner.y + client.Height()};
+  }
+
+  win32::Win32Backend backend_;
+  ChoosingClient client_;
+  std::unique_ptr<NativeWindow> nativeWindow_;
+  win32::Win32Window& window_;
+};
+
+TEST_F(Win32AccessibilityTest, TheClientAreaHasOnePushButtonPerChoiceNamedDescribedAndPlaced) {
+  long count = 0;
+  std::vector<SpokenChild> children;
+  std::string windowName;
+  long windowRole = 0;
+  WithScreenReader([&](IAccessible& object) {
+    object.get_accChildCount(&count);
+    for (long id = 1; id <= count; ++id) children.push_back(Read(object, id));
+    BSTR name = nullptr;
+    object.get_accName(Child(CHILDID_SELF), &name);
+    windowName = Utf8(name);
+    VARIANT role;
+    object.get_accRole(Child(CHILDID_SELF), &role);
+    windowRole = role.lVal;
+  });
+  EXPECT_EQ(windowName, "Orvane Lanceur");
+  EXPECT_EQ(windowRole, ROLE_SYSTEM_CLIENT);
+  ASSERT_EQ(count, 3);
+  const struct {
+    const char* name;
+    const char* description;
+    long state;
+  } expected[] = {
+      {"Orvane", "Nécessite 275 Mo", STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE},
+      {"Enregistrez-vous", "(none)",
+       STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED},
+      {"Parcourir le CD", "Parcourir le contenu du CD.", STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE},
+  };
+  const std::vector<WindowChoice> choices = client_.Choices();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(children[i].name, expected[i].name);
+    EXPECT_EQ(children[i].description, expected[i].description);
+    EXPECT_EQ(children[i].role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(children[i].state, expected[i].state);
+    EXPECT_EQ(children[i].defaultAction, "click");
+    const RECT place = ScreenRect(choices[i].bounds);
+    EXPECT_TRUE(EqualRect(&children[i].place, &place));
+  }
+}
+
+TEST_F(Win32AccessibilityTest, FocusSelectionAndHitTestFollowTheCurrentChoice) {
+  client_.current = 2;
+  VARIANT focus, selection, hit;
+  WithScreenReader([&](IAccessible& object) {
+    object.get_accFocus(&focus);
+    object.get_accSelection(&selection);
+    const RECT browse = ScreenRect(client_.Choices()[0].bounds);
+    object.accHitTest(browse.left + 2, browse.top + 2, &hit);
+  });
+  EXPECT_EQ(focus.vt, VT_I4);
+  EXPECT_EQ(focus.lVal, 3);
+  EXPECT_EQ(selection.lVal, 3);
+  EXPECT_EQ(hit.vt, VT_I4);
+  EXPECT_EQ(hit.lVal, 1);
+}
+
+TEST_F(Win32AccessibilityTest, DefaultActionAndTakingTheFocusComeBackAsTheWindowsEvents) {
+  const std::vector<BackendEvent> events = WithScreenReader([&](IAccessible& object) {
+    EXPECT_EQ(object.accDoDefaultAction(Child(1)), S_OK);
+    EXPECT_EQ(object.accSelect(SELFLAG_TAKEFOCUS, Child(3)), S_OK);
+    EXPECT_EQ(object.accDoDefaultAction(Child(4)), E_INVALIDARG);
+  });
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, Kind::ActOnChoice);
+  EXPECT_EQ(events[0].choice, 0);
+  EXPECT_EQ(events[1].kind, Kind::Choose);
+  EXPECT_EQ(events[1].choice, 2);
+  EXPECT_EQ(events[0].window, &window_);
+  EXPECT_EQ(events[0].client, &client_);
+}
+
+// Where the focus events said the focus went.
+std::vector<long> g_focusedChildren;
+
+void CALLBACK FocusEvent(HWINEVENTHOOK, DWORD, HWND, LONG object, LONG child, DWORD, DWORD) {
+  if (object == OBJID_CLIENT) g_focusedChildren.push_back(child);
+}
+
+TEST_F(Win32AccessibilityTest, AChangeOfChoiceRaisesTheFocusEventOfItsChild) {
+  g_focusedChildren.clear();
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, FocusEvent,
+                                       GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  window_.ChoiceChanged(2);
+  window_.ChoiceChanged(-1);  // none: nothing has the focus to tell of
+  window_.ChoiceChanged(0);
+  const auto deadline = backend_.Now() + std::chrono::seconds(10);
+  while (g_focusedChildren.size() < 2 && backend_.Now() < deadline)
+    backend_.WaitEvent(backend_.Now() + std::chrono::milliseconds(20));
+  UnhookWinEvent(hook);
+  EXPECT_EQ(g_focusedChildren, (std::vector<long>{3, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "ui/atspi/AtspiBridge.h"
+
+#include <utility>
+
+#include "ui/atspi/AccessibilityStatus.h"
+#include "ui/atspi/AccessibleTree.h"
+#include "ui/atspi/AtkLibrary.h"
+#include "ui/atspi/AtkTypes.h"
+#include "ui/atspi/GlibWait.h"
+
+namespace ui::atspi {
+
+std::unique_ptr<AtspiBridge> AtspiBridge::StartIfWanted(const std::string& programName) {
+  if (!DesktopWantsAccessibility()) return nullptr;
+  const AtkLibrary* atk = AtkLibrary::Load();
+  if (atk == nullptr) return nullptr;
+  auto tree = std::make_unique<AccessibleTree>(*atk, programName);
+  SetApplicationRoot(*atk, tree->Root());
+  auto wait = std::make_unique<GlibWait>(*atk);
+  // The bridge registers the application with the desktop's registry; it
+  // fails only without an accessibility bus, and then we are as without it.
+  if (atk->atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
+    SetApplicationRoot(*atk, nullptr);
+    return nullptr;
+  }
+  return std::unique_ptr<AtspiBridge>(new AtspiBridge(std::move(tree), std::move(wait)));
+}
+
+AtspiBridge::AtspiBridge(std::unique_ptr<AccessibleTree> tree, std::unique_ptr<GlibWait> wait)
+    : tree_(std::move(tree)), wait_(std::move(wait)) {}
+
+AtspiBridge::~AtspiBridge() = default;
+
+void AtspiBridge::AddWindow(BridgedWindow& window) {
+  tree_->AddWindow(window);
+}
+
+void AtspiBridge::RemoveWindow(BridgedWindow& window) {
+  tree_->RemoveWindow(window);
+}
+
+void AtspiBridge::ChoiceChanged(BridgedWindow& window, int choice) {
+  tree_->ChoiceChanged(window, choice);
+}
+
+void AtspiBridge::PrepareWait(std::vector<pollfd>& fds, int& timeoutMs) {
+  wait_->Prepare(fds, timeoutMs);
+}
+
+void AtspiBridge::FinishWait(const std::vector<pollfd>& fds) {
+  wait_->Finish(fds);
+}
+
+std::optional<ChoiceRequest> AtspiBridge::TakeRequest() {
+  return tree_->TakeRequest();
+}
+
+}  // namespace ui::atspi

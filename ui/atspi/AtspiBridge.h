@@ -1,0 +1,79 @@
+// The launcher's windows as a screen reader sees them on the desktop's
+// accessibility bus: each main window a frame named by its caption, each of
+// its choices a push button named by its text, described by its hint, with
+// one action, "click", and the current choice as the focused object.
+//
+// Nothing of it is loaded unless the desktop asks for accessibility
+// (AccessibilityStatus.h); then the toolkit's bridge is loaded and its D-Bus
+// traffic is served from the back-end's own wait, through the descriptors
+// and time-out it adds there. A screen reader's action never runs inside that
+// wait: it is queued, and the back-end hands it on as an event.
+#pragma once
+
+#include <poll.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/base/Types.h"
+#include "ui/display/Backend.h"
+
+namespace ui::atspi {
+
+class AccessibleTree;
+class GlibWait;
+
+// What the bridge reads of one window.
+class BridgedWindow {
+ public:
+  virtual std::string AccessibleCaption() const = 0;
+  // The client area in screen coordinates.
+  virtual TRect ScreenBounds() const = 0;
+  virtual const WindowClient& Client() const = 0;
+
+ protected:
+  ~BridgedWindow() = default;
+};
+
+// A screen reader asked for `choice` of `window` to be acted on, or to
+// become the window's current choice.
+struct ChoiceRequest {
+  enum Kind { Act, Choose };
+  Kind kind;
+  BridgedWindow* window;
+  int choice;
+};
+
+class AtspiBridge {
+ public:
+  // Starts the bridge when the desktop asks for accessibility and the
+  // toolkit is installed; null otherwise, with nothing loaded.
+  // `programName` names the application on the bus.
+  static std::unique_ptr<AtspiBridge> StartIfWanted(const std::string& programName);
+  ~AtspiBridge();
+  AtspiBridge(const AtspiBridge&) = delete;
+  AtspiBridge& operator=(const AtspiBridge&) = delete;
+
+  void AddWindow(BridgedWindow& window);
+  void RemoveWindow(BridgedWindow& window);
+  // The current choice of `window` became `choice` (-1: none).
+  void ChoiceChanged(BridgedWindow& window, int choice);
+
+  // The back-end's wait: before it, the bridge adds its descriptors to
+  // `fds` and may shorten `timeoutMs` (-1: no limit); after it, it serves
+  // what became ready, given the same descriptors with their results.
+  void PrepareWait(std::vector<pollfd>& fds, int& timeoutMs);
+  void FinishWait(const std::vector<pollfd>& fds);
+  // The oldest action a screen reader asked for and nobody took yet.
+  std::optional<ChoiceRequest> TakeRequest();
+
+ private:
+  AtspiBridge(std::unique_ptr<AccessibleTree> tree, std::unique_ptr<GlibWait> wait);
+
+  std::unique_ptr<AccessibleTree> tree_;
+  std::unique_ptr<GlibWait> wait_;
+};
+
+}  // namespace ui::atspi
