@@ -52,10 +52,15 @@ class ScreenReaderTest : public e2e::DesktopTest {
   std::string ScreenReader(const std::vector<std::string>& args) {
     std::vector<std::string> all{SCREEN_READER};
     all.insert(all.end(), args.begin(), args.end());
-    e2e::Program& reader = desktop().Start("python3", all);
+    e2e::Program& reader = desktop().Start(SYSTEM_PYTHON, all);
     const std::optional<int> status = reader.WaitForExit();
     EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << reader.Stderr();
     return reader.Stdout();
+  }
+
+  // Waits until the screen reader finds `name` the one focused choice.
+  bool WaitForFocusOn(const std::string& name) {
+    return desktop().WaitUntil([&] { return ScreenReader({"focused", kCaption}) == name + "\n"; });
   }
 
   // The libraries the launcher has mapped.
@@ -82,6 +87,19 @@ TEST_F(ScreenReaderTest, FindsTheWindowByCaptionItsChoicesAndStartsOrvane) {
             (std::vector<InstallerStart>{
                 {installer, std::filesystem::path(installer).parent_path().string(), ""}}));
   EXPECT_TRUE(launcher_->Running());
+}
+
+TEST_F(ScreenReaderTest, TheFocusFollowsTheKeyboardsChoiceAndMovesWhereTheScreenReaderAsks) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
+  EXPECT_EQ(ScreenReader({"focused", kCaption}), "");
+  desktop().Key("Tab");
+  EXPECT_TRUE(WaitForFocusOn("Orvane"));
+  desktop().Key("Tab");
+  EXPECT_TRUE(WaitForFocusOn("Trovel"));
+  ASSERT_EQ(ScreenReader({"focus", kCaption, "Parcourir le CD"}), "");
+  EXPECT_TRUE(WaitForFocusOn("Parcourir le CD"));
+  desktop().Key("shift+Tab");
+  EXPECT_TRUE(WaitForFocusOn("Enregistrez-vous"));
 }
 
 TEST_F(ScreenReaderTest, LoadsTheToolkitOnlyWhenTheDesktopAsksForIt) {

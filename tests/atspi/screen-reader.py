@@ -12,6 +12,8 @@
         Performs the first action of the child named NAME.
     screen-reader.py focus CAPTION NAME
         Asks for the child named NAME to take the focus.
+    screen-reader.py focused CAPTION
+        Prints the name of each focused child, one a line.
 
 Exits with status 1 and a line on stderr when the frame or child is missing.
 """
@@ -64,6 +66,10 @@ def main(args):
             print(describe(pyatspi, child))
     elif len(args) == 3 and args[0] == "press":
         child_named(find_frame(pyatspi, args[1]), args[2]).queryAction().doAction(0)
+    elif len(args) == 2 and args[0] == "focused":
+        for child in find_frame(pyatspi, args[1]):
+            if child.getState().contains(pyatspi.STATE_FOCUSED):
+                print(child.name)
     elif len(args) == 3 and args[0] == "focus":
         child_named(find_frame(pyatspi, args[1]), args[2]).queryComponent().grabFocus()
     else:

@@ -9,7 +9,6 @@
 // After <windows.h>, through the header above.
 #include <oleacc.h>
 
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -98,9 +97,12 @@ class Win32AccessibilityTest : public ::testing::Test {
     std::thread thread([&] {
       CoInitializeEx(nullptr, COINIT_MULTITHREADED);
       const LRESULT answer = SendMessageW(window_.Handle(), WM_GETOBJECT, 0, OBJID_CLIENT);
+      // Loaded here, not linked: the test tells whether the window loaded it.
+      const auto objectFromLresult = reinterpret_cast<decltype(&ObjectFromLresult)>(
+          reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"oleacc.dll"), "ObjectFromLresult")));
       IAccessible* object = nullptr;
       const HRESULT found =
-          ObjectFromLresult(answer, __uuidof(IAccessible), 0, reinterpret_cast<void**>(&object));
+          objectFromLresult(answer, __uuidof(IAccessible), 0, reinterpret_cast<void**>(&object));
       EXPECT_EQ(found, S_OK);
       if (object) {
         reader(*object);
@@ -155,6 +157,8 @@ class Win32AccessibilityTest : public ::testing::Test {
 };
 
 TEST_F(Win32AccessibilityTest, TheClientAreaHasOnePushButtonPerChoiceNamedDescribedAndPlaced) {
+  window_.ChoiceChanged(1);
+  EXPECT_EQ(GetModuleHandleW(L"oleacc.dll"), nullptr) << "loaded before a screen reader asked";
   long count = 0;
   std::vector<SpokenChild> children;
   std::string windowName;
@@ -212,18 +216,22 @@ TEST_F(Win32AccessibilityTest, FocusSelectionAndHitTestFollowTheCurrentChoice) {
 }
 
 TEST_F(Win32AccessibilityTest, DefaultActionAndTakingTheFocusComeBackAsTheWindowsEvents) {
-  const std::vector<BackendEvent> events = WithScreenReader([&](IAccessible& object) {
-    EXPECT_EQ(object.accDoDefaultAction(Child(1)), S_OK);
-    EXPECT_EQ(object.accSelect(SELFLAG_TAKEFOCUS, Child(3)), S_OK);
-    EXPECT_EQ(object.accDoDefaultAction(Child(4)), E_INVALIDARG);
-  });
-  ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].kind, Kind::ActOnChoice);
-  EXPECT_EQ(events[0].choice, 0);
-  EXPECT_EQ(events[1].kind, Kind::Choose);
-  EXPECT_EQ(events[1].choice, 2);
-  EXPECT_EQ(events[0].window, &window_);
-  EXPECT_EQ(events[0].client, &client_);
+  std::vector<BackendEvent> requests;
+  for (const BackendEvent& event : WithScreenReader([&](IAccessible& object) {
+         EXPECT_EQ(object.accDoDefaultAction(Child(1)), S_OK);
+         EXPECT_EQ(object.accSelect(SELFLAG_TAKEFOCUS, Child(3)), S_OK);
+         EXPECT_EQ(object.accDoDefaultAction(Child(4)), E_INVALIDARG);
+       })) {
+    // The pointer's events of the new window are not the screen reader's.
+    if (event.kind == Kind::ActOnChoice || event.kind == Kind::Choose) requests.push_back(event);
+  }
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].kind, Kind::ActOnChoice);
+  EXPECT_EQ(requests[0].choice, 0);
+  EXPECT_EQ(requests[1].kind, Kind::Choose);
+  EXPECT_EQ(requests[1].choice, 2);
+  EXPECT_EQ(requests[0].window, &window_);
+  EXPECT_EQ(requests[0].client, &client_);
 }
 
 // Where the focus events said the focus went.
