@@ -21,12 +21,26 @@ class Surface;
 using Clock = std::chrono::steady_clock;
 using TimePoint = Clock::time_point;
 
+// One thing of a window that the user can choose and act on: what the
+// keyboard moves among and assistive technologies present.
+struct WindowChoice {
+  std::string caption;  // UTF-8, as drawn: leading spaces kept
+  std::string hint;     // UTF-8; empty when there is none
+  TRect bounds;         // client coordinates
+};
+
 // What a native window asks of the form that owns it.
 class WindowClient {
  public:
   // The form's back buffer: opaque pixels of the client size. The back-end
   // copies from it on expose and on Present; it never draws into it.
   virtual graphics::Surface* BackBuffer() = 0;
+  // The window's choices in keyboard order; none by default. Asked afresh
+  // each time: the list follows the form's layout.
+  virtual std::vector<WindowChoice> Choices() const { return {}; }
+  // The index in Choices() of the current choice (the lit one, chosen by a
+  // key or under the pointer); -1 when there is none.
+  virtual int CurrentChoice() const { return -1; }
 
  protected:
   ~WindowClient() = default;
@@ -61,7 +75,14 @@ class NativeWindow {
   // Copies `rect` (client coordinates) of the back buffer to the screen now.
   virtual void Present(const TRect& rect) = 0;
   virtual void SetCursor(TCursor cursor) = 0;
+  // The client's current choice became `index` in its Choices() (-1: none),
+  // its look already changed: where assistive technologies learn that the
+  // focus moved.
+  virtual void ChoiceChanged(int /*index*/) {}
 };
+
+// The keys the windows answer; a back-end reports no other.
+enum class Key { Tab, Up, Down, Left, Right, Return, Space, Escape };
 
 struct BackendEvent {
   enum class Kind {
@@ -70,6 +91,10 @@ struct BackendEvent {
     ButtonDown,
     ButtonUp,
     CloseRequest,  // close box, Alt+F4, the task bar's close
+    KeyDown,       // key, shift, repeat: a key pressed in window
+    // From assistive technologies, for the client's choice number `choice`:
+    Choose,       // make it the current choice, as keys would
+    ActOnChoice,  // act on it exactly as its click does
   };
   Kind kind = Kind::PointerMove;
   NativeWindow* window = nullptr;
@@ -79,6 +104,10 @@ struct BackendEvent {
   TPoint pos;        // client coordinates of window
   TPoint screenPos;  // the same point in screen coordinates
   TMouseButton button = TMouseButton::mbLeft;
+  Key key = Key::Tab;
+  bool shift = false;
+  bool repeat = false;  // the key's auto-repeat, not a new press
+  int choice = -1;      // an index in the client's Choices()
   TimePoint time{};
 };
 
@@ -104,6 +133,9 @@ class Backend {
   // The hint window: one line of text, placed just below `pointer` (screen
   // coordinates) and kept inside the screen.
   virtual void ShowHint(const std::string& utf8, TPoint pointer) = 0;
+  // The same, placed just below `rect` (client coordinates of `window`):
+  // the hint of a control chosen from the keyboard.
+  virtual void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) = 0;
   virtual void HideHint() = 0;
 
   // The modal error box: stop icon, `message`, one OK button; returns when the
