@@ -11,6 +11,8 @@ THotSpot::THotSpot(TComponent* owner) : TGraphicControl(owner) {
   // The hot spot covers its bounds: the form paints no background beneath it
   // and relies on the controls below (the picture) to repaint the area.
   SetControlStyle(ControlStyle() + TControlStyleFlag::csOpaque);
+  // The keyboard reaches every hot spot too: its choice lights it as the pointer does.
+  SetTabStop(true);
 }
 
 void THotSpot::SetImageList(TImageList* imageList) {
@@ -79,6 +81,9 @@ void THotSpot::MouseLeave() {
   TGraphicControl::MouseLeave();
   Track(false);
 }
+
+void THotSpot::ChoiceGained() { Track(true); }
+void THotSpot::ChoiceLost() { Track(false); }
 
 void THotSpot::Track(bool highlighted) {
   highlighted_ = highlighted;

@@ -1,5 +1,6 @@
 // THotSpot: one line of shadowed text over a picture (optionally after an
-// image from an image list) that lights up while the pointer is over it.
+// image from an image list) that lights up while the pointer is over it, or
+// while the keyboard has chosen it.
 #pragma once
 
 #include "ui/GraphicControl.h"
@@ -29,13 +30,15 @@ class THotSpot : public ui::TGraphicControl {
   int TextMargin() const { return textMargin_; }
   void SetTextMargin(int textMargin);
 
-  // True from the pointer's entering to its leaving.
+  // True from the pointer's entering to its leaving, and while the keyboard's
+  // choice rests on it.
   bool Highlighted() const { return highlighted_; }
   // Where the caption is drawn, in the control's own coordinates; measured
   // when first asked for after a change, so that building a window loads no font.
   const ui::TRect& TextRect();
 
-  // Raised after each enter or leave, once Highlighted has changed.
+  // Raised after each enter or leave, and each time the keyboard's choice
+  // comes or goes, once Highlighted has changed.
   ui::TNotifyEvent OnTracking;
 
   // Measures the caption and places the text box; draws nothing.
@@ -47,6 +50,8 @@ class THotSpot : public ui::TGraphicControl {
   void Paint() override;
   void MouseEnter() override;
   void MouseLeave() override;
+  void ChoiceGained() override;
+  void ChoiceLost() override;
   void TextChanged() override;
   void FontChanged() override;
   void Resized() override;

@@ -1,5 +1,8 @@
 #include "launcher/InstMain.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "hotspot/HotSpot.h"
 #include "launcher/ComponentNamed.h"
 #include "launcher/LaunchActions.h"
@@ -95,6 +98,19 @@ void TMainForm::LaunchFromCD(std::string_view cdFolder, std::string_view program
   const os::Result<void> started = os.StartProcess(
       programPath, commandLine, {os::ShowMode::Normal, os::StartupFeedback::On, std::string(shownName)});
   if (!started) RaiseInOutError(started.Error(), services_.texts);
+}
+
+std::vector<ui::TControl*> TMainForm::KeyboardOrder() const {
+  std::vector<ui::TControl*> order = TForm::KeyboardOrder();
+  const ui::TComponent* registration = FindComponent("Register");
+  const ui::TComponent* browsing = FindComponent("Browse");
+  // The products stand in one column; registration and browsing, off to the
+  // side, come after them whatever their height.
+  const auto rank = [&](const ui::TComponent* c) { return c == registration ? 1 : c == browsing ? 2 : 0; };
+  std::ranges::stable_sort(order, [&](const ui::TControl* a, const ui::TControl* b) {
+    return std::pair(rank(a), a->Top()) < std::pair(rank(b), b->Top());
+  });
+  return order;
 }
 
 ui::TImage& TMainForm::Temple() const { return ComponentNamed<ui::TImage>(*this, "Temple"); }

@@ -52,6 +52,9 @@ class TMainForm : public ui::TForm {
                     const std::optional<std::vector<std::string>>& commandLine = std::nullopt,
                     std::string_view shownName = {});
 
+  // The keys visit the products from top to bottom, then Register, then Browse.
+  std::vector<ui::TControl*> KeyboardOrder() const override;
+
   // The controls of the description.
   ui::TImage& Temple() const;
   hotspot::THotSpot& Browse() const;

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "ui/ChoiceKeys.h"
+#include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/FormClass.h"
 #include "ui/HintController.h"
@@ -107,6 +109,15 @@ void TApplication::Dispatch(const BackendEvent& event) {
       case BackendEvent::Kind::ButtonUp:
         mouse_->ButtonUp(form, event.pos, event.button);
         break;
+      case BackendEvent::Kind::KeyDown:
+        KeyDown(form, event);
+        break;
+      case BackendEvent::Kind::Choose:
+        if (TControl* control = form->ChoiceAt(event.choice)) Choose(form, control, event.time);
+        break;
+      case BackendEvent::Kind::ActOnChoice:
+        if (TControl* control = form->ChoiceAt(event.choice)) ActOn(form, control);
+        break;
       case BackendEvent::Kind::CloseRequest:
         if (form == mainForm_)
           Terminate();
@@ -115,6 +126,30 @@ void TApplication::Dispatch(const BackendEvent& event) {
         break;
     }
   });
+}
+
+void TApplication::KeyDown(TForm* form, const BackendEvent& event) {
+  const ChoiceKeyAction action = ChoiceKeyActionOf(event.key, event.shift, event.repeat);
+  if (action == ChoiceKeyAction::Act) {
+    if (form->Choice()) ActOn(form, form->Choice());
+    return;
+  }
+  if (action == ChoiceKeyAction::None) return;
+  TControl* before = form->Choice();
+  form->MoveChoice(action == ChoiceKeyAction::Forward);
+  if (form->Choice() != before) hints_->Chosen(form->Choice(), event.time);
+}
+
+void TApplication::Choose(TForm* form, TControl* control, TimePoint time) {
+  if (control == form->Choice()) return;
+  form->SetChoice(control);
+  hints_->Chosen(control, time);
+}
+
+void TApplication::ActOn(TForm* form, TControl* control) {
+  // As a press would, acting takes the hint away.
+  hints_->Cancel();
+  form->ActOnChoice(control);
 }
 
 void TApplication::Idle() {

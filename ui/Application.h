@@ -77,6 +77,11 @@ class TApplication : public TComponent, public FormHost, public FormFactory, pub
 
  private:
   void Dispatch(const BackendEvent& event);
+  // Moves the choice of `form` or acts on it, as the key says.
+  void KeyDown(TForm* form, const BackendEvent& event);
+  // The choice moved to `control` (by a key or an assistive tool): the hint follows it.
+  void Choose(TForm* form, TControl* control, TimePoint time);
+  void ActOn(TForm* form, TControl* control);
   void Idle();
   std::optional<TimePoint> NextDeadline() const;
   // Runs `work`, reporting a std::exception that escapes it.

@@ -65,6 +65,12 @@ void TControl::SetEnabled(bool enabled) {
   Invalidate();
 }
 
+void TControl::SetTabStop(bool tabStop) {
+  if (tabStop == tabStop_) return;
+  tabStop_ = tabStop;
+  if (parent_) parent_->LayoutChanged();
+}
+
 void TControl::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
@@ -114,11 +120,11 @@ void TControl::Invalidate() {
 }
 
 void TControl::MouseEnter() {
-  if (parent_) parent_->ControlMouseEnter(this);
+  if (parent_) parent_->PointerEntered(this);
 }
 
 void TControl::MouseLeave() {
-  if (parent_) parent_->ControlMouseLeave(this);
+  if (parent_) parent_->PointerLeft(this);
 }
 
 void TControl::Click() {

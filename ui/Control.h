@@ -87,6 +87,10 @@ class TControl : public TComponent {
   bool ParentColor() const { return parentColor_; }
   void SetParentColor(bool parentColor) { parentColor_ = parentColor; }
 
+  // Whether the keyboard may choose the control (TForm::KeyboardOrder).
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool tabStop);
+
   TControlStyle ControlStyle() const { return style_; }
   void SetControlStyle(TControlStyle style) { style_ = style; }
 
@@ -102,6 +106,10 @@ class TControl : public TComponent {
   // on to the parent form, naming the control.
   virtual void MouseEnter();
   virtual void MouseLeave();
+  // The keyboard made the control its form's choice / moved the choice away
+  // (not the pointer: that is MouseEnter and MouseLeave).
+  virtual void ChoiceGained() {}
+  virtual void ChoiceLost() {}
   virtual void TextChanged() {}
   virtual void FontChanged() {}
   virtual void Resized() {}
@@ -146,6 +154,7 @@ class TControl : public TComponent {
   TColor color_ = clWindow;
   bool parentColor_ = true;
   TControlStyle style_;
+  bool tabStop_ = false;
   bool clicked_ = false;  // a left press marked it; the next release may click
 };
 

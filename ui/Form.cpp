@@ -86,6 +86,11 @@ void TForm::InsertControl(TControl* control) {
 void TForm::RemoveControl(TControl* control) {
   std::erase(controls_, control);
   LayoutChanged();
+  if (lastChoice_ == control) lastChoice_ = nullptr;
+  if (choice_ == control) {
+    choice_ = nullptr;
+    ChoiceMoved();
+  }
 }
 
 void TForm::HandleNeeded() {

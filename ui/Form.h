@@ -109,6 +109,29 @@ class TForm : public TComponent, public WindowClient {
   // hidden, enabled or disabled: what ControlsAt returns may then differ.
   unsigned LayoutGeneration() const { return layoutGeneration_; }
 
+  // --- the keyboard's choice ---
+  // The controls the keyboard may choose (visible, enabled, TabStop), in the
+  // order the keys visit them: by default the controls' order.
+  virtual std::vector<TControl*> KeyboardOrder() const;
+  // The lit choice: chosen by a key, or the choosable control the pointer
+  // entered last, until it leaves. Null when none is.
+  TControl* Choice() const { return choice_; }
+  // Makes `control` (one of KeyboardOrder, or null) the choice: the old one
+  // hears ChoiceLost, the new one ChoiceGained.
+  void SetChoice(TControl* control);
+  // The next (or previous) control of KeyboardOrder after the choice, or after
+  // the last one chosen when the pointer took the light away, wrapping; the
+  // first (or last) when there was none.
+  void MoveChoice(bool forward);
+  // Acts on `control` exactly as a click on it does.
+  void ActOnChoice(TControl* control);
+  // The control at `index` of KeyboardOrder; null outside it.
+  TControl* ChoiceAt(int index) const;
+
+  // WindowClient: the choices as the back-end sees them.
+  std::vector<WindowChoice> Choices() const override;
+  int CurrentChoice() const override;
+
   // --- native window ---
   // Main: the application's main window. Hidden: created, never shown.
   WindowKind Kind() const { return kind_; }
@@ -153,6 +176,12 @@ class TForm : public TComponent, public WindowClient {
 
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+  // The pointer entered or left `control`: the choice follows the pointer.
+  void PointerEntered(TControl* control);
+  void PointerLeft(TControl* control);
+  bool CanChoose(const TControl* control) const;
+  int IndexOfChoice(const TControl* control) const;
+  void ChoiceMoved();
   void LayoutChanged() { ++layoutGeneration_; }
   void FontChanged();
   void ReleaseBackBuffer();
@@ -181,6 +210,8 @@ class TForm : public TComponent, public WindowClient {
   std::unique_ptr<TIcon> icon_;
   std::vector<TControl*> controls_;
   unsigned layoutGeneration_ = 0;
+  TControl* choice_ = nullptr;
+  TControl* lastChoice_ = nullptr;  // where the keys move on from when none is lit
   WindowKind kind_ = WindowKind::Main;
   bool showing_ = false;
   bool shownOnce_ = false;

@@ -2,17 +2,37 @@
 #include "ui/HintController.h"
 
 #include "ui/Control.h"
+#include "ui/Form.h"
 
 namespace ui {
 
+TControl* HintController::Hinted(TControl* control) const {
+  return control && control->ShowHint() ? control : nullptr;
+}
+
 void HintController::PointerMoved(TControl* control, TPoint screenPos, TimePoint now) {
+  TControl* hinted = Hinted(control);
+  // Within the same control the hint keeps its timer, and follows the pointer
+  // unless the keyboard has placed it.
+  if (hinted == pointerControl_) {
+    if (place_ == Place::Pointer) screenPos_ = screenPos;
+    return;
+  }
+  pointerControl_ = hinted;
   screenPos_ = screenPos;
-  TControl* hinted = control && control->ShowHint() ? control : nullptr;
-  if (hinted == control_) return;
+  Start(hinted, Place::Pointer, now);
+}
+
+void HintController::Chosen(TControl* control, TimePoint now) { Start(Hinted(control), Place::BelowControl, now); }
+
+void HintController::Start(TControl* hinted, Place place, TimePoint now) {
+  if (hinted && hinted == control_) return;
   const bool wasShowing = phase_ == Phase::Showing;
-  Cancel();
-  if (!hinted) return;
+  if (wasShowing) backend_.HideHint();
   control_ = hinted;
+  place_ = place;
+  phase_ = Phase::Idle;
+  if (!hinted) return;
   phase_ = Phase::WaitToShow;
   // Moving straight from one shown hint to another control shows the next one sooner.
   deadline_ = now + (wasShowing ? timing_.HintShortPause : timing_.HintPause);
@@ -20,6 +40,7 @@ void HintController::PointerMoved(TControl* control, TPoint screenPos, TimePoint
 
 void HintController::Cancel() {
   if (phase_ == Phase::Showing) backend_.HideHint();
+  pointerControl_ = nullptr;
   control_ = nullptr;
   phase_ = Phase::Idle;
 }
@@ -31,7 +52,7 @@ void HintController::Tick(TimePoint now) {
       phase_ = Phase::Idle;
       return;
     }
-    backend_.ShowHint(control_->Hint(), screenPos_);
+    Show();
     phase_ = Phase::Showing;
     deadline_ = now + timing_.HintHidePause;
     return;
@@ -45,7 +66,16 @@ std::optional<TimePoint> HintController::Deadline() const {
   return deadline_;
 }
 
+void HintController::Show() {
+  TForm* form = control_->Parent();
+  if (place_ == Place::BelowControl && form && form->Handle())
+    backend_.ShowHintBelow(control_->Hint(), *form->Handle(), control_->BoundsRect());
+  else
+    backend_.ShowHint(control_->Hint(), screenPos_);
+}
+
 void HintController::Forget(const TControl* control) {
+  if (control == pointerControl_) pointerControl_ = nullptr;
   if (control == control_) Cancel();
 }
 

@@ -1,6 +1,6 @@
 // HintController: when to show and hide the hint window. A small state
-// machine over the hint control (the hinted control under the pointer) and
-// one deadline, with the application's named delays.
+// machine over the hint control (the hinted control under the pointer, or the
+// one the keyboard chose) and one deadline, with the application's named delays.
 #pragma once
 
 #include <chrono>
@@ -27,6 +27,9 @@ class HintController {
 
   // The pointer moved over `control` (null: over no control) at `screenPos`.
   void PointerMoved(TControl* control, TPoint screenPos, TimePoint now);
+  // The keyboard chose `control`: its hint shows below it after the same
+  // delays, until the pointer moves onto another control.
+  void Chosen(TControl* control, TimePoint now);
   // Hides any hint and forgets the hint control (a press, the pointer leaving
   // the window, an error box). The next move over a hinted control starts over.
   void Cancel();
@@ -43,9 +46,18 @@ class HintController {
     Showing,     // the hint window is up until the deadline
   };
 
+  // Where the hint goes: below the pointer, or below the chosen control.
+  enum class Place { Pointer, BelowControl };
+
+  TControl* Hinted(TControl* control) const;
+  void Start(TControl* hinted, Place place, TimePoint now);
+  void Show();
+
   Backend& backend_;
   const HintTiming& timing_;
+  TControl* pointerControl_ = nullptr;  // the hinted control the pointer is over
   TControl* control_ = nullptr;
+  Place place_ = Place::Pointer;
   Phase phase_ = Phase::Idle;
   TimePoint deadline_{};
   TPoint screenPos_;

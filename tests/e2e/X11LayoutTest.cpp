@@ -89,6 +89,22 @@ TEST(HintPlacement, BelowThePointerAndKeptOnScreen) {
         << c.pointer.X << "," << c.pointer.Y;
 }
 
+TEST(HintPlacement, BelowAChosenControlAndKeptOnScreen) {
+  const TSize screen{1024, 768};
+  const TSize hint{200, 19};
+  struct Case {
+    TRect control;
+    TRect expected;
+  };
+  const Case cases[] = {
+      {Bounds(100, 100, 107, 28), Bounds(100, 128, 200, 19)},  // right below, left edges aligned
+      {Bounds(900, 100, 107, 28), Bounds(824, 128, 200, 19)},  // shifted left at the right edge
+      {Bounds(100, 730, 107, 28), Bounds(100, 711, 200, 19)},  // above the control at the bottom
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HintWindow::PlacementBelow(hint, c.control, screen), c.expected) << c.control.Left << "," << c.control.Top;
+}
+
 TEST(ErrorBoxWrapLines, BreaksAtNewlinesThenBetweenWords) {
   // Every character is 10 pixels wide.
   auto width = [](const std::string& s) { return int(s.size()) * 10; };

@@ -286,3 +286,47 @@ TEST_F(Pointer, ADisabledHotSpotHighlightsButItsPressesGoBeneath) {
 
 }  // namespace
 }  // namespace hotspot::testing
+
+namespace hotspot::testing {
+namespace {
+
+// The keyboard's choice lights a hot spot exactly as the pointer does, pixel
+// for pixel, and one light is shared: the pointer's and the keys'.
+TEST_F(HotSpotTest, TheKeyboardsChoiceLightsItAsThePointerDoes) {
+  auto* picture = new ui::TImage(form);
+  picture->SetParent(form);
+  picture->SetBounds(0, 0, 200, 100);
+  picture->Picture().SetGraphic(ui::TJPEGImage::FromBytes(drawing_test::MakeJfif(200, 100)));
+  THotSpot* first = AddHotSpot("First", ui::Bounds(10, 10, 120, 28), "    First");
+  THotSpot* second = AddHotSpot("Second", ui::Bounds(10, 50, 120, 28), "    Second");
+  for (THotSpot* spot : {first, second}) spot->Font().SetStyle({ui::TFontStyle::fsBold});
+  app.ProcessMessages();
+  auto snapshot = [&] {
+    const ui::graphics::Surface* buffer = form->BackBuffer();
+    return std::vector<std::uint32_t>(buffer->Pixels(), buffer->Pixels() + buffer->Stride() * buffer->Size().cy);
+  };
+  const auto normal = snapshot();
+  log.clear();
+
+  backend.PressKey(*form, ui::Key::Tab);
+  app.ProcessMessages();
+  EXPECT_TRUE(first->Highlighted());
+  const auto keyLit = snapshot();
+  EXPECT_NE(keyLit, normal);
+  backend.PressKey(*form, ui::Key::Tab);
+  app.ProcessMessages();
+  EXPECT_FALSE(first->Highlighted());
+  EXPECT_TRUE(second->Highlighted());
+  // The pointer onto the first takes the light from the second.
+  backend.MovePointer(*form, 60, 20);
+  app.ProcessMessages();
+  EXPECT_FALSE(second->Highlighted());
+  EXPECT_EQ(snapshot(), keyLit);
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "tracking First lit", "tracking First unlit", "tracking Second lit",
+                     "tracking Second unlit", "form hears enter First (unlit)", "tracking First lit",
+                 }));
+}
+
+}  // namespace
+}  // namespace hotspot::testing

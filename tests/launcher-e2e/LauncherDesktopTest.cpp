@@ -237,6 +237,62 @@ TEST_F(LauncherDesktopTest, HundredHighlightsLeaveTheSpotAsTheFirstDid) {
   }
 }
 
+// Keys only: Tab lights Orvane as the pointer does and Return starts its
+// installer, the next Tab lights Trovel alone, Down, Shift+Tab and Space move
+// and act likewise, the chosen spot's hint shows below it, and the pointer
+// takes the light.
+TEST_F(LauncherDesktopTest, TheKeysChooseAHotSpotLightItAndStartIt) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(INSTALL_ENTERPRISE, Associations::HtmlAndText));
+  ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == window_; }));
+  const auto litAlone = [&](const char* name) -> ::testing::AssertionResult {
+    if (!desktop().WaitUntil([&] { return HighlightedPixels(EnterpriseSpot(name)) > 0; }))
+      return ::testing::AssertionFailure() << name << " is not lit";
+    for (const HotSpot& other : kEnterpriseSpots)
+      if (other.name != std::string(name) && HighlightedPixels(other) > 0)
+        return ::testing::AssertionFailure() << other.name << " is lit too";
+    return ::testing::AssertionSuccess();
+  };
+  const HotSpot& orvane = EnterpriseSpot("Orvane");
+  const HotSpot& trovel = EnterpriseSpot("Trovel");
+
+  desktop().Key("Tab");
+  EXPECT_TRUE(litAlone("Orvane"));
+  const std::vector<unsigned long> litByKey = Picture(orvane);
+  desktop().Key("Return");
+  ASSERT_TRUE(WaitForInstallerStarts(1));
+  EXPECT_EQ(disc_->InstallerStarts(), std::vector<InstallerStart>{StartOf(orvane)});
+
+  desktop().Key("Tab");
+  EXPECT_TRUE(litAlone("Trovel"));
+  // After the hint's delay, Trovel's hint shows just below it.
+  EXPECT_TRUE(HintShows(trovel.hint));
+  const std::vector<WindowId> hints = desktop().ViewableTooltips();
+  ASSERT_EQ(hints.size(), 1u);
+  const ScreenRect hint = desktop().ClientBounds(hints[0]);
+  const ScreenRect trovelArea = OnScreen(trovel.bounds);
+  EXPECT_EQ(hint.x, trovelArea.x);
+  EXPECT_EQ(hint.y, trovelArea.y + trovelArea.height);
+
+  desktop().Key("Down");
+  EXPECT_TRUE(litAlone("Ferrox"));
+  desktop().Key("shift+Tab");
+  EXPECT_TRUE(litAlone("Trovel"));
+  desktop().Key("space");
+  ASSERT_TRUE(WaitForInstallerStarts(2));
+  EXPECT_EQ(disc_->InstallerStarts(), (std::vector<InstallerStart>{StartOf(orvane), StartOf(trovel)}));
+
+  // The pointer takes the light, lit exactly as the key lit it, and the next
+  // key moves on from where the pointer is.
+  PointAt(orvane);
+  EXPECT_TRUE(litAlone("Orvane"));
+  EXPECT_TRUE(Shows(orvane, litByKey));
+  PointAt(EnterpriseSpot("RemDebug"));
+  EXPECT_TRUE(litAlone("RemDebug"));
+  desktop().Key("Tab");
+  EXPECT_TRUE(litAlone("ISX"));
+  EXPECT_FALSE(ErrorBox());
+}
+
 // A disc without the Trovel folder, on a desktop with a text editor but no browser.
 TEST_F(LauncherDesktopTest, AfterAMissingFolderEveryHotSpotWorksAndAltF4EndsWithZero) {
   ASSERT_NO_FATAL_FAILURE(StartLauncher(INSTALL_ENTERPRISE, Associations::TextOnly, {"Trovel"}));

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "ui/graphics/Surface.h"
 
@@ -27,6 +29,9 @@ void LoggingControl::MouseLeave() {
   TGraphicControl::MouseLeave();
   log_.push_back(Name() + "-");
 }
+
+void LoggingControl::ChoiceGained() { log_.push_back(Name() + "*"); }
+void LoggingControl::ChoiceLost() { log_.push_back(Name() + "~"); }
 
 void LoggingControl::Click() {
   log_.push_back(Name() + ":click");
@@ -64,6 +69,26 @@ LoggingControl* UiFixture::AddControl(const std::string& name, TRect bounds, TCo
   return control;
 }
 
+namespace {
+
+struct KeyStep {
+  Key key;
+  bool shift;
+};
+
+std::optional<KeyStep> KeyNamed(std::string_view name) {
+  static const std::pair<std::string_view, KeyStep> kKeys[] = {
+      {"Tab", {Key::Tab, false}},       {"ShiftTab", {Key::Tab, true}},    {"Up", {Key::Up, false}},
+      {"Down", {Key::Down, false}},     {"Left", {Key::Left, false}},      {"Right", {Key::Right, false}},
+      {"Return", {Key::Return, false}}, {"Space", {Key::Space, false}},    {"Escape", {Key::Escape, false}},
+  };
+  for (const auto& [keyName, step] : kKeys)
+    if (keyName == name) return step;
+  return std::nullopt;
+}
+
+}  // namespace
+
 void UiFixture::Play(std::string_view script) {
   std::size_t pos = 0;
   while (pos < script.size()) {
@@ -85,6 +110,21 @@ void UiFixture::Play(std::string_view script) {
       case 'R': backend.Release(TMouseButton::mbRight); break;
       case 'w': backend.Advance(std::chrono::milliseconds(std::stoi(arg))); break;
       case 'l': backend.LeavePointer(); break;
+      case 'k': {
+        const bool repeat = arg.ends_with('*');
+        const std::optional<KeyStep> key = KeyNamed(repeat ? arg.substr(0, arg.size() - 1) : arg);
+        if (!key) {
+          ADD_FAILURE() << "unknown key " << step;
+          continue;
+        }
+        backend.PressKey(*form, key->key, key->shift, repeat);
+        break;
+      }
+      case 'c': {
+        const std::string chosen = form->Choice() ? form->Choice()->Name() : "-";
+        EXPECT_EQ(chosen, arg) << "at step " << step << " of " << script;
+        continue;
+      }
       case 'h':
         if (arg == "-")
           EXPECT_FALSE(backend.Hint().visible) << "at step " << step << " of " << script;

@@ -18,8 +18,8 @@
 namespace ui::testing {
 
 // Fills its bounds with one colour (or `paintArea`, in its own coordinates,
-// to show clipping) and logs enter "+", leave "-", ":click", ":dbl" as
-// "<Name><what>".
+// to show clipping) and logs enter "+", leave "-", ":click", ":dbl", and the
+// keyboard's choice coming "*" and going "~" as "<Name><what>".
 class LoggingControl : public TGraphicControl {
  public:
   LoggingControl(TComponent* owner, std::vector<std::string>& log) : TGraphicControl(owner), log_(log) {}
@@ -33,6 +33,8 @@ class LoggingControl : public TGraphicControl {
   void Paint() override;
   void MouseEnter() override;
   void MouseLeave() override;
+  void ChoiceGained() override;
+  void ChoiceLost() override;
   void Click() override;
   void DblClick() override;
 
@@ -55,7 +57,10 @@ class UiFixture : public ::testing::Test {
   //   m20,30  move the pointer to (20, 30)     p / r   left press / release
   //   P / R   right press / release            w500    advance the clock 500 ms
   //   l       the pointer leaves the window
+  //   kTab kShiftTab kUp kDown kLeft kRight kReturn kSpace kEscape   a key press;
+  //           a "*" after it (kReturn*) makes it the key's auto-repeat
   //   h-      expect no hint showing           hA      expect the hint of control A
+  //   c-      expect no choice                 cA      expect control A to be the choice
   void Play(std::string_view script);
   std::string Log() const;  // the log joined with spaces
 

@@ -180,6 +180,13 @@ void LauncherSession::PressAltF4() const {
   SendKey(VK_MENU, KEYEVENTF_KEYUP);
 }
 
+void LauncherSession::PressKey(WORD virtualKey, bool shift) const {
+  if (shift) SendKey(VK_SHIFT, 0);
+  SendKey(virtualKey, 0);
+  SendKey(virtualKey, KEYEVENTF_KEYUP);
+  if (shift) SendKey(VK_SHIFT, KEYEVENTF_KEYUP);
+}
+
 void LauncherSession::SendPointerInput(DWORD flags, LONG dx, LONG dy) const {
   INPUT input{};
   input.type = INPUT_MOUSE;
@@ -216,6 +223,15 @@ std::optional<std::string> LauncherSession::VisibleHint() const {
   HWND hint = FindVisible(kHintWindowClass);
   if (!hint) return std::nullopt;
   return WindowText(hint);
+}
+
+std::optional<RECT> LauncherSession::HintBounds() const {
+  HWND hint = FindVisible(kHintWindowClass);
+  RECT bounds{};
+  if (!hint || !GetWindowRect(hint, &bounds)) return std::nullopt;
+  const POINT origin = ClientOrigin(window_);
+  OffsetRect(&bounds, -origin.x, -origin.y);
+  return bounds;
 }
 
 HWND LauncherSession::ErrorBox() const { return FindVisible(kDialogClass); }

@@ -42,6 +42,8 @@ class LauncherSession {
   // new click.
   void Click();
   void PressAltF4() const;
+  // Presses and releases `virtualKey`, with Shift held when `shift` is set.
+  void PressKey(WORD virtualKey, bool shift = false) const;
 
   // How many pixels of `area` the screen shows in the highlight's yellow.
   int YellowPixels(const ClientArea& area) const;
@@ -50,6 +52,8 @@ class LauncherSession {
   double HintBackgroundShare() const;
   // The text of the hint window while one shows.
   std::optional<std::string> VisibleHint() const;
+  // Where the hint window shows, in client coordinates of the launcher's window.
+  std::optional<RECT> HintBounds() const;
   // The launcher's error box while one shows.
   HWND ErrorBox() const;
 

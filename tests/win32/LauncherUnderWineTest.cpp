@@ -360,6 +360,52 @@ TEST_F(LauncherUnderWineTest, AMissingFolderIsReportedInTheErrorBoxAndTheLaunche
   }
 }
 
+// Keys only, once a click on bare picture has made the launcher the active
+// window: Tab lights Orvane and Return starts its installer, the next Tab
+// lights Trovel alone, Down, Shift+Tab and Space move and act likewise, the
+// chosen spot's hint shows below it, and the pointer takes the light.
+TEST_F(LauncherUnderWineTest, TheKeysChooseAHotSpotLightItAndStartIt) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  ASSERT_NO_FATAL_FAILURE(ClickOn({kBareX, kBareY, 1, 1}));
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == launcher_->Window(); }));
+  const auto litAlone = [&](const char* name) -> ::testing::AssertionResult {
+    if (!Lit(EnterpriseSpot(name).bounds)) return ::testing::AssertionFailure() << name << " is not lit";
+    for (const HotSpot& other : kEnterpriseSpots)
+      if (other.name != std::string(name) && launcher_->YellowPixels(InClient(other.bounds)) > 0)
+        return ::testing::AssertionFailure() << other.name << " is lit too";
+    return ::testing::AssertionSuccess();
+  };
+
+  launcher_->PressKey(VK_TAB);
+  EXPECT_TRUE(litAlone("Orvane"));
+  launcher_->PressKey(VK_RETURN);
+  EXPECT_EQ(Starts(TakeRecords(1)), std::vector<Start>{InstallerStart("INSTALL/Setup.exe")});
+
+  launcher_->PressKey(VK_TAB);
+  EXPECT_TRUE(litAlone("Trovel"));
+  // After the hint's delay, Trovel's hint shows just below it.
+  const HotSpot& trovel = EnterpriseSpot("Trovel");
+  EXPECT_TRUE(HintShows(trovel.hint));
+  const std::optional<RECT> hint = launcher_->HintBounds();
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->left, trovel.bounds.left);
+  EXPECT_EQ(hint->top, trovel.bounds.top + trovel.bounds.height);
+
+  launcher_->PressKey(VK_DOWN);
+  EXPECT_TRUE(litAlone("Ferrox"));
+  launcher_->PressKey(VK_TAB, true);
+  EXPECT_TRUE(litAlone("Trovel"));
+  launcher_->PressKey(VK_SPACE);
+  EXPECT_EQ(Starts(TakeRecords(1)), std::vector<Start>{InstallerStart("Trovel/trovel.exe")});
+
+  // The pointer takes the light, and the next key moves on from where it is.
+  launcher_->PointAt(InClient(EnterpriseSpot("RemDebug").bounds));
+  EXPECT_TRUE(litAlone("RemDebug"));
+  launcher_->PressKey(VK_TAB);
+  EXPECT_TRUE(litAlone("ISX"));
+  ASSERT_NO_FATAL_FAILURE(CloseWithAltF4AndExpectExitZero());
+}
+
 // Run on an English system only (see CMakeLists.txt): the window, its hints
 // and its error box speak English.
 TEST_F(LauncherUnderWineTest, InEnglishTheWindowHintsAndErrorsSpeakEnglish) {

@@ -85,6 +85,41 @@ TEST(Win32InputMessages, PointerButtonsAndCloseBecomeEventsAndNothingElseDoes) {
   }
 }
 
+TEST(Win32InputMessages, TheKeysTheWindowsAnswerBecomeKeyEvents) {
+  constexpr LPARAM kRepeat = LPARAM(1) << 30;
+  struct Case {
+    const char* what;
+    WPARAM virtualKey;
+    LPARAM lParam;
+    bool shift;
+    bool control;
+    std::optional<ui::Key> key;
+  };
+  const Case cases[] = {
+      {"tab", VK_TAB, 0, false, false, ui::Key::Tab},
+      {"shift+tab", VK_TAB, 0, true, false, ui::Key::Tab},
+      {"up", VK_UP, 0, false, false, ui::Key::Up},
+      {"down", VK_DOWN, 0, false, false, ui::Key::Down},
+      {"return", VK_RETURN, 0, false, false, ui::Key::Return},
+      {"space", VK_SPACE, 0, false, false, ui::Key::Space},
+      {"escape", VK_ESCAPE, 0, false, false, ui::Key::Escape},
+      {"held return repeats", VK_RETURN, kRepeat, false, false, ui::Key::Return},
+      {"control+tab is the system's", VK_TAB, 0, false, true, std::nullopt},
+      {"a letter", 'A', 0, false, false, std::nullopt},
+      {"F1", VK_F1, 0, false, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<InputMessage> input = ui::win32::TranslateKey(c.virtualKey, c.lParam, c.shift, c.control);
+    ASSERT_EQ(input.has_value(), c.key.has_value());
+    if (!input) continue;
+    EXPECT_EQ(input->kind, Kind::KeyDown);
+    EXPECT_EQ(input->key, *c.key);
+    EXPECT_EQ(input->shift, c.shift);
+    EXPECT_EQ(input->repeat, c.lParam == kRepeat);
+  }
+}
+
 class Win32BackendTest : public ::testing::Test {
  protected:
   Win32Window& MakeWindow(WindowKind kind = WindowKind::Main) {
@@ -283,6 +318,25 @@ TEST(Win32HintPlacement, BelowThePointerInsideTheArea) {
     const TRect placed = HintWindow::Placement({100, 20}, c.pointer, area);
     EXPECT_EQ(TPoint(placed.Left, placed.Top), c.expected);
     EXPECT_EQ(placed.Width(), 100);
+  }
+}
+
+TEST(Win32HintPlacement, BelowAChosenControlInsideTheArea) {
+  const TRect area{0, 0, 800, 600};
+  struct Case {
+    const char* what;
+    TRect control;
+    TPoint expected;
+  };
+  const Case cases[] = {
+      {"right below, left edges aligned", ui::Bounds(100, 100, 107, 28), {100, 128}},
+      {"above the control at the bottom", ui::Bounds(100, 580, 107, 20), {100, 560}},
+      {"pushed left at the right edge", ui::Bounds(750, 100, 40, 28), {700, 128}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TRect placed = HintWindow::PlacementBelow({100, 20}, c.control, area);
+    EXPECT_EQ(TPoint(placed.Left, placed.Top), c.expected);
   }
 }
 

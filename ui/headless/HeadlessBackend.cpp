@@ -42,7 +42,15 @@ std::optional<BackendEvent> HeadlessBackend::WaitEvent(std::optional<TimePoint> 
 }
 
 void HeadlessBackend::ShowHint(const std::string& utf8, TPoint pointer) {
-  hint_ = {utf8, pointer, true};
+  hint_ = {utf8, pointer, true, std::nullopt};
+  ++hintShows_;
+}
+
+void HeadlessBackend::ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) {
+  const TPoint origin = static_cast<HeadlessWindow&>(window).ScreenOrigin();
+  TRect onScreen = rect;
+  OffsetRect(onScreen, origin.X, origin.Y);
+  hint_ = {utf8, {onScreen.Left, onScreen.Bottom}, true, onScreen};
   ++hintShows_;
 }
 
@@ -94,6 +102,28 @@ void HeadlessBackend::RequestClose(const WindowClient& form) {
   event.kind = BackendEvent::Kind::CloseRequest;
   event.window = &window;
   event.client = &window.Client();
+  Push(event);
+}
+
+void HeadlessBackend::PressKey(const WindowClient& form, Key key, bool shift, bool repeat) {
+  HeadlessWindow& window = WindowShowing(form, "PressKey");
+  BackendEvent event;
+  event.kind = BackendEvent::Kind::KeyDown;
+  event.window = &window;
+  event.client = &window.Client();
+  event.key = key;
+  event.shift = shift;
+  event.repeat = repeat;
+  Push(event);
+}
+
+void HeadlessBackend::RequestChoice(const WindowClient& form, BackendEvent::Kind kind, int index) {
+  HeadlessWindow& window = WindowShowing(form, "RequestChoice");
+  BackendEvent event;
+  event.kind = kind;
+  event.window = &window;
+  event.client = &window.Client();
+  event.choice = index;
   Push(event);
 }
 

@@ -10,14 +10,15 @@
 //   cursor             recorded by each window
 //   monitors           one screen of kScreenSize
 //   start-up feedback  none
-//   keyboard           none
-//   accessibility      none
+//   keyboard           scripted key presses, given to a window
+//   accessibility      scripted requests (choose, act); each window records the choices it was told of
 //   DPI                none
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class HeadlessBackend final : public Backend {
     std::string text;
     TPoint pointer;  // screen coordinates it was placed under
     bool visible = false;
+    // Placed below a control the keyboard chose: its bounds on the screen.
+    std::optional<TRect> below;
   };
   struct ErrorBoxRecord {
     NativeWindow* owner = nullptr;
@@ -54,6 +57,7 @@ class HeadlessBackend final : public Backend {
   std::optional<BackendEvent> PollEvent() override;
   TimePoint Now() const override { return now_; }
   void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) override;
   void HideHint() override;
   // Records the box, calls WhileErrorBoxOpen (the box is "open" during the
   // call), then returns as if OK was pressed. Scripted input queued meanwhile
@@ -70,6 +74,10 @@ class HeadlessBackend final : public Backend {
   void Release(TMouseButton button = TMouseButton::mbLeft);
   // The user asks to close `form`'s window (close box, Alt+F4).
   void RequestClose(const WindowClient& form);
+  // A key pressed in `form`'s window (which has the keyboard).
+  void PressKey(const WindowClient& form, Key key, bool shift = false, bool repeat = false);
+  // An assistive tool chooses, or acts on, `form`'s choice number `index`.
+  void RequestChoice(const WindowClient& form, BackendEvent::Kind kind, int index);
 
   // --- the manual clock ---
   void Advance(std::chrono::milliseconds ms) { now_ += ms; }

@@ -24,6 +24,7 @@ class HeadlessWindow final : public NativeWindow {
   void Hide() override { shown_ = false; }
   void Present(const TRect& rect) override { presented_.push_back(rect); }
   void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+  void ChoiceChanged(int index) override { choicesTold_.push_back(index); }
 
   // The settings it was created with, caption and client size kept current.
   const WindowSettings& Settings() const { return settings_; }
@@ -36,6 +37,8 @@ class HeadlessWindow final : public NativeWindow {
   const std::vector<TRect>& Presented() const { return presented_; }
   void ClearPresented() { presented_.clear(); }
   WindowClient& Client() const { return client_; }
+  // Every choice the form told the window of, in order (-1: none).
+  const std::vector<int>& ChoicesTold() const { return choicesTold_; }
 
  private:
   HeadlessBackend& backend_;
@@ -47,6 +50,7 @@ class HeadlessWindow final : public NativeWindow {
   TPoint origin_;
   TCursor cursor_ = TCursor::crDefault;
   std::vector<TRect> presented_;
+  std::vector<int> choicesTold_;
 };
 
 }  // namespace ui

@@ -74,30 +74,53 @@ TSize HintWindow::Measure(const std::wstring& text) const {
 }
 
 TRect HintWindow::Placement(TSize size, TPoint pointer, const TRect& area) {
-  int x = pointer.X;
-  int y = pointer.Y + kPointerHeight;
-  if (y + size.cy > area.Bottom) y = pointer.Y - size.cy;
+  return Place(size, {pointer.X, pointer.Y + kPointerHeight}, pointer.Y, area);
+}
+
+TRect HintWindow::PlacementBelow(TSize size, const TRect& rect, const TRect& area) {
+  return Place(size, {rect.Left, rect.Bottom}, rect.Top, area);
+}
+
+TRect HintWindow::Place(TSize size, TPoint under, int aboveBottom, const TRect& area) {
+  int x = under.X;
+  int y = under.Y;
+  if (y + size.cy > area.Bottom) y = aboveBottom - size.cy;
   x = std::clamp(x, area.Left, std::max(area.Left, area.Right - size.cx));
   y = std::clamp(y, area.Top, std::max(area.Top, area.Bottom - size.cy));
   return Bounds(x, y, size.cx, size.cy);
 }
 
-void HintWindow::Show(const std::string& utf8, TPoint pointer) {
+TSize HintWindow::Prepare(const std::string& utf8) {
   text_ = graphics::Wide(utf8);
   // The text is also the window's name, for accessibility tools and tests.
   SetWindowTextW(handle_, text_.c_str());
   const TSize extent = Measure(text_);
-  const TSize size{extent.cx + 2 * (kPaddingX + 1), extent.cy + 2 * (kPaddingY + 1)};
+  return {extent.cx + 2 * (kPaddingX + 1), extent.cy + 2 * (kPaddingY + 1)};
+}
 
+TRect HintWindow::WorkAreaAt(TPoint point) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromPoint(POINT{pointer.X, pointer.Y}, MONITOR_DEFAULTTONEAREST), &monitor);
+  GetMonitorInfoW(MonitorFromPoint(POINT{point.X, point.Y}, MONITOR_DEFAULTTONEAREST), &monitor);
   const RECT& work = monitor.rcWork;
-  const TRect where = Placement(size, pointer, {work.left, work.top, work.right, work.bottom});
+  return {work.left, work.top, work.right, work.bottom};
+}
+
+void HintWindow::ShowAt(const TRect& where) {
   SetWindowPos(handle_, HWND_TOPMOST, where.Left, where.Top, where.Width(), where.Height(),
                SWP_NOACTIVATE | SWP_SHOWWINDOW);
   InvalidateRect(handle_, nullptr, TRUE);
   UpdateWindow(handle_);
+}
+
+void HintWindow::Show(const std::string& utf8, TPoint pointer) {
+  const TSize size = Prepare(utf8);
+  ShowAt(Placement(size, pointer, WorkAreaAt(pointer)));
+}
+
+void HintWindow::ShowBelow(const std::string& utf8, const TRect& rect) {
+  const TSize size = Prepare(utf8);
+  ShowAt(PlacementBelow(size, rect, WorkAreaAt({rect.Left, rect.Bottom})));
 }
 
 void HintWindow::Hide() {

@@ -23,6 +23,8 @@ class HintWindow {
   // One line of text just below `pointer` (screen coordinates), kept inside
   // the work area of the monitor the pointer is on.
   void Show(const std::string& utf8, TPoint pointer);
+  // The same just below `rect` (screen coordinates): a control the keyboard chose.
+  void ShowBelow(const std::string& utf8, const TRect& rect);
   void Hide();
 
   HWND Handle() const { return handle_; }
@@ -30,8 +32,18 @@ class HintWindow {
   // Where a hint of `size` goes for `pointer` within `area`: below the
   // pointer's arrow, above it when there is no room below.
   static TRect Placement(TSize size, TPoint pointer, const TRect& area);
+  // The same below `rect`, above it when there is no room below.
+  static TRect PlacementBelow(TSize size, const TRect& rect, const TRect& area);
 
  private:
+  // `under` is where the hint's top-left corner goes; `aboveBottom` where its
+  // bottom goes when the area has no room below.
+  static TRect Place(TSize size, TPoint under, int aboveBottom, const TRect& area);
+  // Sets the text and returns the hint's size for it.
+  TSize Prepare(const std::string& utf8);
+  // The work area of the monitor nearest `point`.
+  static TRect WorkAreaAt(TPoint point);
+  void ShowAt(const TRect& where);
   void Paint();
   TSize Measure(const std::wstring& text) const;
 

@@ -10,7 +10,42 @@ InputMessage Button(BackendEvent::Kind kind, TMouseButton button, LPARAM lParam)
   return {kind, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, button};
 }
 
+std::optional<Key> KeyOf(WPARAM virtualKey) {
+  switch (virtualKey) {
+    case VK_TAB:
+      return Key::Tab;
+    case VK_UP:
+      return Key::Up;
+    case VK_DOWN:
+      return Key::Down;
+    case VK_LEFT:
+      return Key::Left;
+    case VK_RIGHT:
+      return Key::Right;
+    case VK_RETURN:
+      return Key::Return;
+    case VK_SPACE:
+      return Key::Space;
+    case VK_ESCAPE:
+      return Key::Escape;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
+
+std::optional<InputMessage> TranslateKey(WPARAM virtualKey, LPARAM lParam, bool shift, bool control) {
+  const std::optional<Key> key = KeyOf(virtualKey);
+  if (!key || control) return std::nullopt;
+  InputMessage input;
+  input.kind = BackendEvent::Kind::KeyDown;
+  input.key = *key;
+  input.shift = shift;
+  // Bit 30: the key was already down, so this is its auto-repeat.
+  input.repeat = (lParam & (LPARAM(1) << 30)) != 0;
+  return input;
+}
 
 std::optional<InputMessage> TranslateInput(UINT message, WPARAM, LPARAM lParam) {
   using Kind = BackendEvent::Kind;

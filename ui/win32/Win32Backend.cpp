@@ -78,6 +78,9 @@ void Win32Backend::Enqueue(Win32Window& window, const InputMessage& input) {
   event.client = &window.Client();
   event.pos = input.pos;
   event.button = input.button;
+  event.key = input.key;
+  event.shift = input.shift;
+  event.repeat = input.repeat;
   // When the input was made, from the time the system stamped on its message:
   // a launcher held up for a moment reads two clicks made well apart one
   // right after the other, and the second would pass for a double click's.
@@ -154,6 +157,15 @@ std::optional<BackendEvent> Win32Backend::WaitEvent(std::optional<TimePoint> dea
 void Win32Backend::ShowHint(const std::string& utf8, TPoint pointer) {
   if (!hint_) hint_ = std::make_unique<HintWindow>(mainWindow_ ? mainWindow_->Handle() : nullptr);
   hint_->Show(utf8, pointer);
+}
+
+void Win32Backend::ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) {
+  auto* win32Window = dynamic_cast<Win32Window*>(&window);
+  if (!win32Window) return;
+  POINT corners[2] = {{rect.Left, rect.Top}, {rect.Right, rect.Bottom}};
+  MapWindowPoints(win32Window->Handle(), nullptr, corners, 2);
+  if (!hint_) hint_ = std::make_unique<HintWindow>(mainWindow_ ? mainWindow_->Handle() : nullptr);
+  hint_->ShowBelow(utf8, {corners[0].x, corners[0].y, corners[1].x, corners[1].y});
 }
 
 void Win32Backend::HideHint() {

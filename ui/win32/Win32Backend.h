@@ -11,7 +11,8 @@
 //   cursor             Win32Window: the system cursor of each TCursor
 //   monitors           the primary screen for centring; the hint keeps to its monitor
 //   start-up feedback  the system's own (os/win32 starts programs with it)
-//   keyboard           the system's: the message box's keys, Alt+F4
+//   keyboard           InputMessage: Tab, arrows, Return, Space, Escape for the windows;
+//                      the system's: the message box's keys, Alt+F4
 //   accessibility      WindowAccessibility (ui/msaa/): the client area's accessible object,
 //                      its choices as children, focus events; the hint's text is its window's name
 //   DPI                none declared: the system scales the windows
@@ -45,6 +46,7 @@ class Win32Backend final : public Backend {
   std::chrono::milliseconds DoubleClickTime() const override;
   TSize DoubleClickArea() const override;
   void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) override;
   void HideHint() override;
   void ShowErrorBox(NativeWindow* owner, const std::string& caption,
                     const std::string& message) override;

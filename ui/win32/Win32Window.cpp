@@ -122,6 +122,13 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // Moves and the release reach the window wherever the pointer goes.
       SetCapture(handle_);
       break;
+    case WM_KEYDOWN:
+      // GetKeyState: Shift and Control as they were when this key went down.
+      if (const auto key = TranslateKey(wParam, lParam, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0)) {
+        backend_.Deliver(*this, *key);
+        return 0;
+      }
+      break;
     case WM_QUERYENDSESSION:
       // The session is ending: the launcher closes as its close box closes it,
       // and agrees at once, having nothing to save. It closes on the question

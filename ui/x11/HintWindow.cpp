@@ -48,9 +48,17 @@ HintWindow::~HintWindow() {
 }
 
 TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen) {
-  int x = pointer.X;
-  int y = pointer.Y + kPointerHeight;
-  if (y + size.cy > screen.cy) y = pointer.Y - size.cy;
+  return Place(size, {pointer.X, pointer.Y + kPointerHeight}, pointer.Y, screen);
+}
+
+TRect HintWindow::PlacementBelow(TSize size, const TRect& rect, TSize screen) {
+  return Place(size, {rect.Left, rect.Bottom}, rect.Top, screen);
+}
+
+TRect HintWindow::Place(TSize size, TPoint under, int aboveBottom, TSize screen) {
+  int x = under.X;
+  int y = under.Y;
+  if (y + size.cy > screen.cy) y = aboveBottom - size.cy;
   x = std::clamp(x, 0, std::max(0, screen.cx - size.cx));
   y = std::clamp(y, 0, std::max(0, screen.cy - size.cy));
   return Bounds(x, y, size.cx, size.cy);
@@ -58,9 +66,17 @@ TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen) {
 
 void HintWindow::Show(const std::string& utf8, TPoint pointer) {
   Paint(utf8);
+  ShowAt(utf8, Placement(size_, pointer, connection_.ScreenSize()));
+}
+
+void HintWindow::ShowBelow(const std::string& utf8, const TRect& rect) {
+  Paint(utf8);
+  ShowAt(utf8, PlacementBelow(size_, rect, connection_.ScreenSize()));
+}
+
+void HintWindow::ShowAt(const std::string& utf8, const TRect& where) {
   // The text is also the window's name, for accessibility tools and tests.
   SetCaptionProperties(connection_, handle_, utf8);
-  const TRect where = Placement(size_, pointer, connection_.ScreenSize());
   Display* display = connection_.Native();
   XMoveResizeWindow(display, handle_, where.Left, where.Top, unsigned(size_.cx), unsigned(size_.cy));
   copier_->SetSize(size_);

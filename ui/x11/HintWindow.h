@@ -23,6 +23,9 @@ class HintWindow {
   HintWindow& operator=(const HintWindow&) = delete;
 
   void Show(const std::string& utf8, TPoint pointer);
+  // Shows the hint just below `rect` (screen coordinates), above it when
+  // there is no room below.
+  void ShowBelow(const std::string& utf8, const TRect& rect);
   void Hide();
   Window Handle() const { return handle_; }
   void CopyExposed() { CopyToScreen(); }
@@ -33,8 +36,15 @@ class HintWindow {
   // `screen`: below the pointer, above it when there is no room below, and
   // shifted left when it would leave the screen on the right.
   static TRect Placement(TSize size, TPoint pointer, TSize screen);
+  // The same below `rect` (a control the keyboard chose), above it when
+  // there is no room below.
+  static TRect PlacementBelow(TSize size, const TRect& rect, TSize screen);
 
  private:
+  // `under` is where the hint's top-left corner goes; `aboveBottom` where its
+  // bottom goes when the screen has no room below.
+  static TRect Place(TSize size, TPoint under, int aboveBottom, TSize screen);
+  void ShowAt(const std::string& utf8, const TRect& where);
   void Paint(const std::string& utf8);
   void CopyToScreen();
 

@@ -1,6 +1,7 @@
 // The X11 event loop and the translation of X events for the widget layer.
 #include "ui/x11/X11Backend.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -15,6 +16,7 @@
 #include "ui/x11/Connection.h"
 #include "ui/x11/ErrorBox.h"
 #include "ui/x11/HintWindow.h"
+#include "ui/x11/KeyInput.h"
 #include "ui/x11/StartupNotifier.h"
 #include "ui/x11/WindowProperties.h"
 #include "ui/x11/WindowRegistry.h"
@@ -47,7 +49,11 @@ X11Backend::X11Backend(std::string resourceName)
     : connection_(std::make_unique<Connection>(std::move(resourceName))),
       windows_(std::make_unique<WindowRegistry>()),
       startup_(std::make_unique<StartupNotifier>(*connection_)),
-      accessibility_(atspi::AtspiBridge::StartIfWanted(connection_->ResourceName())) {}
+      accessibility_(atspi::AtspiBridge::StartIfWanted(connection_->ResourceName())) {
+  // A held key then repeats its presses alone, without a release before
+  // each: a repeat can be told from a new press.
+  XkbSetDetectableAutoRepeat(connection_->Native(), True, nullptr);
+}
 
 X11Backend::~X11Backend() = default;
 
@@ -185,6 +191,7 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
     return std::nullopt;
   }
   if (event.type == ButtonPress || event.type == ButtonRelease) lastUserTime_ = event.xbutton.time;
+  if (event.type == KeyPress || event.type == KeyRelease) lastUserTime_ = event.xkey.time;
   if (event.type == ConfigureNotify) {
     if (X11Window* window = windows_->Find(event.xconfigure.window))
       window->Configured(event.xconfigure.width, event.xconfigure.height);
@@ -269,6 +276,21 @@ std::optional<BackendEvent> X11Backend::Translate(const XEvent& event) {
       out.screenPos = {event.xbutton.x_root, event.xbutton.y_root};
       return out;
     }
+    case KeyPress: {
+      const bool repeat = heldKey_ == event.xkey.keycode;
+      heldKey_ = event.xkey.keycode;
+      const std::optional<KeyInput> key = TranslateKey(event.xkey);
+      if (!key) return std::nullopt;
+      out.kind = BackendEvent::Kind::KeyDown;
+      out.time = TimeOfInput(event.xkey.time);
+      out.key = key->key;
+      out.shift = key->shift;
+      out.repeat = repeat;
+      return out;
+    }
+    case KeyRelease:
+      if (heldKey_ == event.xkey.keycode) heldKey_ = 0;
+      return std::nullopt;
     case ClientMessage:
       if (window->Kind() == WindowKind::Main &&
           IsProtocol(event, connection_->atoms().WM_PROTOCOLS, connection_->atoms().WM_DELETE_WINDOW)) {
@@ -284,6 +306,18 @@ std::optional<BackendEvent> X11Backend::Translate(const XEvent& event) {
 void X11Backend::ShowHint(const std::string& utf8, TPoint pointer) {
   if (!hint_) hint_ = std::make_unique<HintWindow>(*connection_);
   hint_->Show(utf8, pointer);
+}
+
+void X11Backend::ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) {
+  auto* x11Window = dynamic_cast<X11Window*>(&window);
+  if (x11Window == nullptr || x11Window->Handle() == 0) return;
+  int x = 0, y = 0;
+  Window child = 0;
+  if (!XTranslateCoordinates(connection_->Native(), x11Window->Handle(), connection_->Root(), rect.Left,
+                             rect.Top, &x, &y, &child))
+    return;
+  if (!hint_) hint_ = std::make_unique<HintWindow>(*connection_);
+  hint_->ShowBelow(utf8, Bounds(x, y, rect.Width(), rect.Height()));
 }
 
 void X11Backend::HideHint() {

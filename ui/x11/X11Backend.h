@@ -10,7 +10,8 @@
 //   cursor             Cursors: the font cursor of each TCursor
 //   monitors           Monitors: RandR's list; centring on the primary or the pointer's
 //   start-up feedback  StartupNotifier: the desktop's start-up notification, both ways
-//   keyboard           the error box's Enter, Escape and Space; the windows take none
+//   keyboard           KeyInput: Tab, arrows, Return, Space, Escape for the windows;
+//                      the error box's Enter, Escape and Space
 //   accessibility      AtspiBridge (ui/atspi/): when the desktop asks for it, the main
 //                      windows and their choices on the accessibility bus; the hint's
 //                      text is its window's name
@@ -61,6 +62,7 @@ class X11Backend final : public Backend {
   std::optional<BackendEvent> PollEvent() override;
   TimePoint Now() const override { return Clock::now(); }
   void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) override;
   void HideHint() override;
   void ShowErrorBox(NativeWindow* owner, const std::string& caption,
                     const std::string& message) override;
@@ -102,7 +104,8 @@ class X11Backend final : public Backend {
   std::unique_ptr<StartupNotifier> startup_;
   // Null unless the desktop asked for accessibility at start.
   std::unique_ptr<atspi::AtspiBridge> accessibility_;
-  unsigned long lastUserTime_ = 0;    // server time of the last button event
+  unsigned long lastUserTime_ = 0;    // server time of the last button or key event
+  unsigned heldKey_ = 0;              // the key pressed last and not yet released
   struct {
     unsigned long serverTime = 0;  // 0: no input yet
     TimePoint time;

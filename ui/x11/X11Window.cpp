@@ -23,7 +23,7 @@ namespace {
 constexpr long kHiddenEvents = ExposureMask | StructureNotifyMask;
 constexpr long kMainEvents = ExposureMask | StructureNotifyMask | PropertyChangeMask |
                              EnterWindowMask | LeaveWindowMask | PointerMotionMask |
-                             ButtonPressMask | ButtonReleaseMask;
+                             ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask;
 // How long we wait for the window manager to tell us its frame before the first showing.
 constexpr std::chrono::milliseconds kFrameExtentsWait(500);
 // A fixed window undoes outside changes to its size at most this often in a
