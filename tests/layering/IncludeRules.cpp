@@ -49,9 +49,10 @@ const std::vector<IncludeRule>& Rules() {
         "ui/x11/ErrorBox.cpp", "ui/x11/CairoColor.h",
         // The artwork is drawn at build time, and its encoder's test hands it
         // a cairo picture; the benchmark measures against cairo's own text
-        // path; the desktop tests save screenshots as PNG.
+        // path; the desktop tests save screenshots as PNG; the embedded face's
+        // test reads the face as FreeType does.
         "tools/artwork/", "tests/artwork/JpegWriterTest.cpp", "bench/DrawingBenchmark.cpp",
-        "tests/e2e/Desktop.cpp"}},
+        "tests/e2e/Desktop.cpp", "tests/drawing/EmbeddedFaceTest.cpp"}},
       {"the cairo drawing implementation's headers",
        R"(ui/graphics/cairo/.+)",
        {"ui/graphics/cairo/", "ui/x11/BufferCopier.cpp", "ui/x11/ErrorBox.cpp",
