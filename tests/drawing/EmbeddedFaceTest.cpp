@@ -2,9 +2,8 @@
 // catalogues and window descriptions use, it is the family the Windows build
 // asks for by name, it keeps no name its licence reserves, and the real text
 // engine draws every font in it, whatever typeface the font names.
-#include <gtest/gtest.h>
-
 #include <ft2build.h>
+#include <gtest/gtest.h>
 #include FT_FREETYPE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
@@ -70,8 +69,12 @@ TEST_P(EmbeddedFaceTest, IsTheFamilyTheWindowsBuildAsksForInItsWeight) {
 // The licence lets a changed face go out only under a name without these words;
 // the copyright and licence notices (name records 0, 7, 13 and 14) keep them.
 TEST_P(EmbeddedFaceTest, ItsNamesKeepNoWordTheLicenceReserves) {
-  const std::set<FT_UShort> names{TT_NAME_ID_FONT_FAMILY, TT_NAME_ID_FONT_SUBFAMILY, TT_NAME_ID_UNIQUE_ID,
-                                  TT_NAME_ID_FULL_NAME, TT_NAME_ID_PS_NAME, TT_NAME_ID_TYPOGRAPHIC_FAMILY,
+  const std::set<FT_UShort> names{TT_NAME_ID_FONT_FAMILY,
+                                  TT_NAME_ID_FONT_SUBFAMILY,
+                                  TT_NAME_ID_UNIQUE_ID,
+                                  TT_NAME_ID_FULL_NAME,
+                                  TT_NAME_ID_PS_NAME,
+                                  TT_NAME_ID_TYPOGRAPHIC_FAMILY,
                                   TT_NAME_ID_TYPOGRAPHIC_SUBFAMILY};
   int checked = 0;
   for (FT_UInt i = 0; i < FT_Get_Sfnt_Name_Count(face_); ++i) {
@@ -90,7 +93,9 @@ TEST_P(EmbeddedFaceTest, ItsNamesKeepNoWordTheLicenceReserves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weights, EmbeddedFaceTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& weight) { return weight.param ? "Bold" : "Regular"; });
+                         [](const ::testing::TestParamInfo<bool>& weight) {
+                           return weight.param ? "Bold" : "Regular";
+                         });
 
 TEST(PlatformTextEngine, DrawsEveryTypefaceInTheEmbeddedFace) {
   ui::graphics::TextEngine& engine = ui::graphics::PlatformTextEngine();
