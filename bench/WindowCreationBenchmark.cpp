@@ -31,9 +31,16 @@ struct ProgramClasses {
   ui::descriptions::ClassRegistry registry;
 };
 
-const ui::descriptions::ClassRegistry& Classes() {
+const ProgramClasses& Program() {
   static const ProgramClasses classes;
-  return classes.registry;
+  return classes;
+}
+
+const ui::descriptions::ClassRegistry& Classes() { return Program().registry; }
+
+// The texts the descriptions name, from the default catalogue.
+ui::descriptions::CatalogueTexts Texts() {
+  return [](std::string_view name) { return Program().texts.LoadText(name); };
 }
 
 // The registered form class whose window holds the most components.
@@ -43,7 +50,7 @@ const ui::TFormClass* LargestFormClass() {
   for (const ui::TFormClass* formClass : Classes().FormClasses()) {
     ui::HeadlessBackend backend;
     ui::TApplication application(backend);
-    ui::descriptions::InstallWindowDescriptions(application, Classes());
+    ui::descriptions::InstallWindowDescriptions(application, Classes(), Texts());
     const int components = application.CreateForm(*formClass)->ComponentCount();
     if (components > mostComponents) {
       mostComponents = components;
@@ -82,7 +89,7 @@ void BM_CreateBare(benchmark::State& state) {
 // What the program does: descriptions read once, applied at every creation.
 void BM_CreateFromDescriptions(benchmark::State& state) {
   CreateRepeatedly(state, [](ui::TApplication& application) {
-    ui::descriptions::InstallWindowDescriptions(application, Classes());
+    ui::descriptions::InstallWindowDescriptions(application, Classes(), Texts());
   });
 }
 
@@ -92,7 +99,7 @@ void BM_CreateFromDescriptionsParsingEachTime(benchmark::State& state) {
   ui::HeadlessBackend backend;
   ui::TApplication application(backend);
   for (auto _ : state) {
-    ui::descriptions::InstallWindowDescriptions(application, Classes(),
+    ui::descriptions::InstallWindowDescriptions(application, Classes(), Texts(),
                                                 std::make_shared<DescriptionLibrary>());
     ui::TForm* form = application.CreateForm(formClass);
     benchmark::DoNotOptimize(form);

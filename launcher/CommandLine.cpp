@@ -5,39 +5,36 @@
 namespace launcher {
 namespace {
 
-void PrintUsage(std::FILE* stream, const ProgramIdentity& identity) {
-  const std::string name(identity.name);
-  std::fprintf(stream,
-               "Usage : %s [--help | --version]\n"
-               "Lance le programme d'installation du disque Orvane : choisissez un produit\n"
-               "dans la fenêtre qui s'ouvre.\n"
-               "\n"
-               "  --help     affiche cette aide et quitte\n"
-               "  --version  affiche la version et quitte\n",
-               name.c_str());
+void PrintLine(std::FILE* stream, const std::string& line) { std::fprintf(stream, "%s\n", line.c_str()); }
+
+void PrintUsage(std::FILE* stream, const ProgramIdentity& identity, const texts::LaunchTexts& texts) {
+  PrintLine(stream, texts::Format(texts.LoadResString(texts::SHelpUsage), {identity.name}));
+  PrintLine(stream, texts.LoadResString(texts::SHelpPurpose));
+  PrintLine(stream, "");
+  PrintLine(stream, texts.LoadResString(texts::SHelpOptionHelp));
+  PrintLine(stream, texts.LoadResString(texts::SHelpOptionVersion));
 }
 
 }  // namespace
 
 std::optional<int> AnswerCommandLine(std::span<char* const> arguments, const ProgramIdentity& identity,
-                                     std::FILE* out, std::FILE* err) {
+                                     const texts::LaunchTexts& texts, std::FILE* out, std::FILE* err) {
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--") break;
     if (argument == "--help") {
-      PrintUsage(out, identity);
+      PrintUsage(out, identity, texts);
       return 0;
     }
     if (argument == "--version") {
-      const std::string line = std::string(identity.name) + " " + std::string(identity.version) +
-                               " (édition " + std::string(identity.edition) + ")";
-      std::fprintf(out, "%s\n", line.c_str());
+      PrintLine(out, std::string(identity.name) + " " + std::string(identity.version) + " " +
+                         texts::Format(texts.LoadResString(texts::SVersionEdition), {identity.edition}));
       return 0;
     }
     if (argument.size() > 1 && argument.front() == '-') {
-      const std::string name(identity.name), option(argument);
-      std::fprintf(err, "%s: option inconnue « %s »\n", name.c_str(), option.c_str());
-      PrintUsage(err, identity);
+      PrintLine(err, std::string(identity.name) + ": " +
+                         texts::Format(texts.LoadResString(texts::SUnknownOption), {argument}));
+      PrintUsage(err, identity, texts);
       return 2;
     }
   }

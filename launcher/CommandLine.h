@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "texts/LaunchTexts.h"
+
 namespace launcher {
 
 struct ProgramIdentity {
@@ -16,10 +18,10 @@ struct ProgramIdentity {
 };
 
 // Answers --help and --version on `out` (status 0) and an unknown option with
-// the usage on `err` (status 2). Returns nothing when the launcher should run:
+// the usage on `err` (status 2), in the language of `texts`. Returns nothing when the launcher should run:
 // no option was given. Words that are not options are left alone, as a file
 // manager may pass some; "--" ends the options.
 std::optional<int> AnswerCommandLine(std::span<char* const> arguments, const ProgramIdentity& identity,
-                                     std::FILE* out, std::FILE* err);
+                                     const texts::LaunchTexts& texts, std::FILE* out, std::FILE* err);
 
 }  // namespace launcher

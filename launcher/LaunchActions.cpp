@@ -8,6 +8,7 @@
 #include "os/InOutError.h"
 #include "os/LauncherLocation.h"
 #include "os/NoProgramError.h"
+#include "texts/InOutErrorText.h"
 
 namespace launcher {
 
@@ -79,9 +80,11 @@ void OpenRegistration(os::OsServices& os, const texts::LaunchTexts& texts, os::O
 }
 
 void RaiseInOutError(const os::SystemError& error, const texts::LaunchTexts& texts) {
+  const std::string message = texts::InOutErrorText(error.code, texts);
   const std::string explanation = Explanation(error.cause, texts);
-  if (explanation.empty()) throw os::EInOutError(error.code);
-  throw os::EInOutError(error.code, explanation);
+  if (explanation.empty()) throw os::EInOutError(error.code, message);
+  // The explanation is a sentence of its own after the code's message.
+  throw os::EInOutError(error.code, message + ". " + explanation);
 }
 
 }  // namespace launcher

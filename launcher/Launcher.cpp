@@ -13,7 +13,8 @@ Launcher::Launcher(ui::Backend& backend, os::OsServices& os, std::string_view pr
     : texts_(std::move(texts)), app_(backend) {
   RegisterLauncherClasses(classes_, {os, texts_});
   app_.Initialize(programPath);
-  ui::descriptions::InstallWindowDescriptions(app_, classes_);
+  ui::descriptions::InstallWindowDescriptions(
+      app_, classes_, [this](std::string_view name) { return texts_.LoadText(name); });
 }
 
 ui::TForm& Launcher::Start(TBuildEdition edition) {

@@ -15,9 +15,9 @@ ui::TForm& StartLauncher(ui::TApplication& app, const ui::descriptions::ClassReg
 }
 
 int RunLauncher(ui::Backend& backend, os::OsServices& os, std::string_view programPath,
-                TBuildEdition edition) {
+                TBuildEdition edition, const texts::LaunchTexts& texts) {
   {
-    Launcher launcher(backend, os, programPath);
+    Launcher launcher(backend, os, programPath, texts);
     launcher.Start(edition);
     launcher.App().Run();
   }

@@ -6,6 +6,7 @@
 
 #include "launcher/Editions.h"
 #include "os/OsServices.h"
+#include "texts/LaunchTexts.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
 #include "ui/descriptions/ClassRegistry.h"
@@ -18,10 +19,10 @@ namespace launcher {
 ui::TForm& StartLauncher(ui::TApplication& app, const ui::descriptions::ClassRegistry& classes,
                          TBuildEdition edition);
 
-// The whole run of `edition`'s launcher on `backend`, acting through `os`:
-// returns the exit status once the main window has been closed and everything
-// is freed.
+// The whole run of `edition`'s launcher on `backend`, acting through `os` and
+// speaking `texts`: returns the exit status once the main window has been
+// closed and everything is freed.
 int RunLauncher(ui::Backend& backend, os::OsServices& os, std::string_view programPath,
-                TBuildEdition edition);
+                TBuildEdition edition, const texts::LaunchTexts& texts);
 
 }  // namespace launcher

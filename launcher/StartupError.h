@@ -4,15 +4,13 @@
 
 #include <exception>
 
+#include "texts/LaunchTexts.h"
 #include "ui/Backend.h"
 
 namespace launcher {
 
-// The caption of the box that reports an error escaping start-up.
-inline constexpr const char* kApplicationErrorCaption = "Erreur d'application";
-
-// Reports `error`; `backend` is null when no display could be opened.
-// Returns the exit status.
-int ReportStartupError(const std::exception& error, ui::Backend* backend);
+// Reports `error` in a box captioned in the language of `texts`; `backend` is
+// null when no display could be opened. Returns the exit status.
+int ReportStartupError(const std::exception& error, ui::Backend* backend, const texts::LaunchTexts& texts);
 
 }  // namespace launcher

@@ -1,5 +1,6 @@
 // The launcher on Windows: a program without console that reads no command
-// line, on the system's windows, acting through the system's own calls.
+// line, speaks the user's interface language, on the system's windows, acting
+// through the system's own calls.
 #include <exception>
 #include <memory>
 
@@ -8,13 +9,18 @@
 #include "launcher/Startup.h"
 #include "launcher/StartupError.h"
 #include "os/WindowsPaths.h"
+#include "os/win32/UserLanguage.h"
 #include "os/win32/Win32OsServices.h"
+#include "texts/LanguageChoice.h"
+#include "texts/LaunchTexts.h"
 #include "ui/win32/AnsiText.h"
 #include "ui/win32/Win32Backend.h"
 
 namespace launcher {
 
 int RunOnPlatform(std::span<char* const>, const ProgramIdentity&) {
+  const texts::LaunchTexts texts(
+      texts::ChooseLanguage({os::win32::UserInterfaceLanguage()}, texts::CarriedLanguages()));
   std::unique_ptr<ui::win32::Win32Backend> backend;
   try {
     backend = std::make_unique<ui::win32::Win32Backend>(LAUNCHER_PROGRAM_ICON);
@@ -24,9 +30,9 @@ int RunOnPlatform(std::span<char* const>, const ProgramIdentity&) {
     const std::string ownPath = services.OwnPath().Value();
     const std::string fileName =
         ownPath.substr(os::WindowsLauncherFolder(ownPath, os::AnsiCodePage::System()).size());
-    return RunLauncher(*backend, services, ui::win32::Utf8FromAnsi(fileName), BuildEdition());
+    return RunLauncher(*backend, services, ui::win32::Utf8FromAnsi(fileName), BuildEdition(), texts);
   } catch (const std::exception& error) {
-    return ReportStartupError(error, backend.get());
+    return ReportStartupError(error, backend.get(), texts);
   }
 }
 

@@ -1,6 +1,8 @@
-// The launcher on the X11 desktop: it answers --help and --version, opens the
-// display first (so that a later start-up error is shown there too) and acts
-// through the POSIX services, with start-up feedback for what it starts.
+// The launcher on the X11 desktop: it speaks the language the environment
+// asks for, answers --help and --version, opens the display first (so that a
+// later start-up error is shown there too) and acts through the POSIX
+// services, with start-up feedback for what it starts.
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -9,12 +11,30 @@
 #include "launcher/StartupError.h"
 #include "os/PosixOsServices.h"
 #include "resources/Resources.h"
+#include "texts/LanguageChoice.h"
+#include "texts/LaunchTexts.h"
 #include "ui/x11/X11Backend.h"
 
 namespace launcher {
+namespace {
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+texts::LaunchTexts TextsTheEnvironmentAsksFor() {
+  const texts::LocaleVariables variables{Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"),
+                                         Variable("LANG")};
+  return texts::LaunchTexts(
+      texts::ChooseLanguage(texts::RequestedLanguages(variables), texts::CarriedLanguages()));
+}
+
+}  // namespace
 
 int RunOnPlatform(std::span<char* const> arguments, const ProgramIdentity& identity) {
-  if (auto status = AnswerCommandLine(arguments, identity, stdout, stderr)) return *status;
+  const texts::LaunchTexts texts = TextsTheEnvironmentAsksFor();
+  if (auto status = AnswerCommandLine(arguments, identity, texts, stdout, stderr)) return *status;
   std::unique_ptr<ui::x11::X11Backend> backend;
   try {
     backend = std::make_unique<ui::x11::X11Backend>("Install");
@@ -25,9 +45,9 @@ int RunOnPlatform(std::span<char* const> arguments, const ProgramIdentity& ident
         [&backend](const std::string& id) { backend->CancelStartupFeedback(id); },
     });
     const std::string programPath = services.OwnPath().Value();
-    return RunLauncher(*backend, services, programPath, BuildEdition());
+    return RunLauncher(*backend, services, programPath, BuildEdition(), texts);
   } catch (const std::exception& error) {
-    return ReportStartupError(error, backend.get());
+    return ReportStartupError(error, backend.get(), texts);
   }
 }
 

@@ -4,19 +4,13 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace os {
 
-// The message for a system error code. The table is searched by the number
-// alone, whatever the code means to the system that reported it.
-std::string InOutErrorMessage(int code);
-
 class EInOutError : public std::runtime_error {
  public:
-  explicit EInOutError(int errorCode);
-  // The table's message, then `explanation` as a sentence of its own.
-  EInOutError(int errorCode, std::string_view explanation);
+  // `message` is what the user reads, in their language, for `errorCode`.
+  EInOutError(int errorCode, const std::string& message);
   int ErrorCode() const { return errorCode_; }
 
  private:

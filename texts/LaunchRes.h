@@ -1,5 +1,6 @@
-// The names of the launcher's localisable texts (read through LaunchTexts)
-// and the composition of texts with the product name.
+// The names of the launcher's localisable texts that code uses (read through
+// LaunchTexts) and the composition of texts with the product name. The window
+// descriptions name their own texts of the same catalogues.
 #pragma once
 
 #include <initializer_list>
@@ -28,6 +29,34 @@ inline constexpr ResourceString SMountWithoutExec{"SMountWithoutExec"};
 inline constexpr ResourceString SNotAProgram{"SNotAProgram"};
 inline constexpr ResourceString SNoFileManager{"SNoFileManager"};
 inline constexpr ResourceString SNoDocumentProgram{"SNoDocumentProgram"};
+// The error box's caption when start-up fails, and the input/output error's
+// messages by code; SInOutErrorCode fills "%s" with any other code.
+inline constexpr ResourceString SApplicationError{"SApplicationError"};
+inline constexpr ResourceString SFileNotFound{"SFileNotFound"};
+inline constexpr ResourceString SInvalidFileName{"SInvalidFileName"};
+inline constexpr ResourceString STooManyOpenFiles{"STooManyOpenFiles"};
+inline constexpr ResourceString SFileAccessDenied{"SFileAccessDenied"};
+inline constexpr ResourceString SReadBeyondEnd{"SReadBeyondEnd"};
+inline constexpr ResourceString SDiskFull{"SDiskFull"};
+inline constexpr ResourceString SInvalidNumericInput{"SInvalidNumericInput"};
+inline constexpr ResourceString SInOutErrorCode{"SInOutErrorCode"};
+// The command line's answers; "%s" is the program's name, edition or option.
+inline constexpr ResourceString SHelpUsage{"SHelpUsage"};
+inline constexpr ResourceString SHelpPurpose{"SHelpPurpose"};
+inline constexpr ResourceString SHelpOptionHelp{"SHelpOptionHelp"};
+inline constexpr ResourceString SHelpOptionVersion{"SHelpOptionVersion"};
+inline constexpr ResourceString SVersionEdition{"SVersionEdition"};
+inline constexpr ResourceString SUnknownOption{"SUnknownOption"};
+
+// Every text that code names, so a test can hold each catalogue to them.
+inline constexpr ResourceString kCodeTexts[] = {
+    SLauncherCaption, SBrowseHintStart, SBrowseHintEnd, SRegisterHintStart, SRegisterHintEnd,
+    SStdCaption, SProCaption, SEntCaption, SIsxHintStart, SNotExecutable, SMountWithoutExec,
+    SNotAProgram, SNoFileManager, SNoDocumentProgram, SApplicationError, SFileNotFound,
+    SInvalidFileName, STooManyOpenFiles, SFileAccessDenied, SReadBeyondEnd, SDiskFull,
+    SInvalidNumericInput, SInOutErrorCode, SHelpUsage, SHelpPurpose, SHelpOptionHelp,
+    SHelpOptionVersion, SVersionEdition, SUnknownOption,
+};
 
 // Fills each "%s" of `pattern` with the next argument, inserted literally, so a
 // "%" inside a text stays a "%". "%%" is a per-cent sign.

@@ -6,17 +6,36 @@
 #include "texts/TextCatalog.h"
 
 namespace texts {
+namespace {
 
-LaunchTexts::LaunchTexts() : LaunchTexts(LAUNCHER_TEXT_CATALOG) {}
+constexpr std::string_view kFolder = "texts/";
+constexpr std::string_view kExtension = ".catalog";
 
-LaunchTexts::LaunchTexts(std::string catalogResource) : catalogResource_(std::move(catalogResource)) {}
+}  // namespace
 
-std::string LaunchTexts::LoadResString(ResourceString id) const {
-  const auto catalogue = resources::FindText(catalogResource_);
-  if (!catalogue) throw TextCatalogError("the program carries no text catalogue " + catalogResource_);
-  auto text = FindText(*catalogue, catalogResource_, id.name);
-  if (!text) throw TextCatalogError(catalogResource_ + " has no text " + std::string(id.name));
+LaunchTexts::LaunchTexts() : LaunchTexts(std::string(kDefaultLanguage)) {}
+
+LaunchTexts::LaunchTexts(std::string language, CatalogueSource source)
+    : language_(std::move(language)),
+      catalogue_(std::string(kFolder) + language_ + std::string(kExtension)),
+      source_(source ? std::move(source) : resources::FindText) {}
+
+std::string LaunchTexts::LoadResString(ResourceString id) const { return LoadText(id.name); }
+
+std::string LaunchTexts::LoadText(std::string_view name) const {
+  const auto catalogue = source_(catalogue_);
+  if (!catalogue) throw TextCatalogError("the program carries no text catalogue " + catalogue_);
+  auto text = FindText(*catalogue, catalogue_, name);
+  if (!text) throw TextCatalogError(catalogue_ + " has no text " + std::string(name));
   return std::move(*text);
+}
+
+std::optional<std::string> LaunchTexts::LanguageOfCatalogue(std::string_view resource) {
+  if (!resource.starts_with(kFolder) || !resource.ends_with(kExtension)) return std::nullopt;
+  resource.remove_prefix(kFolder.size());
+  resource.remove_suffix(kExtension.size());
+  if (resource.empty() || resource.find('/') != std::string_view::npos) return std::nullopt;
+  return std::string(resource);
 }
 
 }  // namespace texts

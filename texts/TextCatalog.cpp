@@ -37,11 +37,9 @@ std::string ParseQuoted(std::string_view s, std::string_view source, int line) {
   Fail(source, line, "the text has no closing double quote");
 }
 
-}  // namespace
-
-std::optional<std::string> FindText(std::string_view catalogue, std::string_view source,
-                                    std::string_view name) {
-  std::optional<std::string> found;
+// Calls `entry(name, text)` for each entry of `catalogue` in order.
+template <class Entry>
+void ForEachEntry(std::string_view catalogue, std::string_view source, Entry entry) {
   int line = 0;
   while (!catalogue.empty()) {
     ++line;
@@ -56,10 +54,25 @@ std::optional<std::string> FindText(std::string_view catalogue, std::string_view
     if (key.empty()) Fail(source, line, "the text has no name");
     for (char c : key)
       if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') Fail(source, line, "a name has letters, digits and _ only");
-    std::string value = ParseQuoted(TrimLeft(text.substr(eq + 1)), source, line);
-    if (key == name && !found) found = std::move(value);
+    entry(key, ParseQuoted(TrimLeft(text.substr(eq + 1)), source, line));
   }
+}
+
+}  // namespace
+
+std::optional<std::string> FindText(std::string_view catalogue, std::string_view source,
+                                    std::string_view name) {
+  std::optional<std::string> found;
+  ForEachEntry(catalogue, source, [&](std::string_view key, std::string text) {
+    if (key == name && !found) found = std::move(text);
+  });
   return found;
+}
+
+std::vector<std::string> TextNames(std::string_view catalogue, std::string_view source) {
+  std::vector<std::string> names;
+  ForEachEntry(catalogue, source, [&](std::string_view key, const std::string&) { names.emplace_back(key); });
+  return names;
 }
 
 }  // namespace texts

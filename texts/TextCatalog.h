@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace texts {
 
@@ -18,5 +19,8 @@ class TextCatalogError : public std::runtime_error {
 // the line, when any line of the catalogue is malformed.
 std::optional<std::string> FindText(std::string_view catalogue, std::string_view source,
                                     std::string_view name);
+
+// The names of `catalogue`'s entries in the order written. Throws as FindText.
+std::vector<std::string> TextNames(std::string_view catalogue, std::string_view source);
 
 }  // namespace texts

@@ -31,9 +31,10 @@ test_packages=(
 )
 
 # And the Windows build: the MinGW-w64 cross compilers, GoogleTest's sources
-# to cross-build, and Wine to run the tests.
+# to cross-build, Wine to run the tests, and the locale sources from which the
+# tests make a French and an English system for it.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix googletest wine wine64
+  g++-mingw-w64-x86-64-posix googletest wine wine64 locales
 )
 
 ensure_packages() {

@@ -8,6 +8,7 @@
 #include "launcher/LauncherClasses.h"
 #include "os/RecordingOsServices.h"
 #include "resources/Resources.h"
+#include "texts/LanguageChoice.h"
 #include "texts/LaunchTexts.h"
 #include "ui/Application.h"
 #include "ui/headless/HeadlessBackend.h"
@@ -50,18 +51,24 @@ TEST_F(EveryWindow, EachEmbeddedDescriptionParsesAndBelongsToARegisteredFormClas
   }
 }
 
-TEST_F(EveryWindow, EachRegisteredFormClassBuildsFromItsDescriptions) {
-  for (const TFormClass* formClass : classes.FormClasses()) {
-    HeadlessBackend backend;
-    TApplication application(backend);
-    InstallWindowDescriptions(application, classes);
-    try {
-      application.CreateForm(*formClass);
-    } catch (const DescriptionError& e) {
-      FAIL() << formClass->className << ": " << e.what();
+// In every language: a text that a description names and a catalogue lacks
+// fails here with the description's file and line.
+TEST_F(EveryWindow, EachRegisteredFormClassBuildsFromItsDescriptionsInEveryLanguage) {
+  for (const std::string& language : texts::CarriedLanguages()) {
+    const texts::LaunchTexts catalogue(language);
+    for (const TFormClass* formClass : classes.FormClasses()) {
+      HeadlessBackend backend;
+      TApplication application(backend);
+      InstallWindowDescriptions(application, classes,
+                                [&catalogue](std::string_view name) { return catalogue.LoadText(name); });
+      try {
+        application.CreateForm(*formClass);
+      } catch (const DescriptionError& e) {
+        FAIL() << formClass->className << " in " << catalogue.CatalogueName() << ": " << e.what();
+      }
+      ASSERT_TRUE(backend.ErrorBoxes().empty())
+          << formClass->className << "'s creation reported: " << backend.ErrorBoxes().front().message;
     }
-    ASSERT_TRUE(backend.ErrorBoxes().empty())
-        << formClass->className << "'s creation reported: " << backend.ErrorBoxes().front().message;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,11 @@ class WindowDescriptionTest : public ::testing::Test {
           if (found == texts_.end()) return std::nullopt;
           return found->second;
         });
-    InstallWindowDescriptions(application_, classes_, library);
+    InstallWindowDescriptions(application_, classes_, [this](std::string_view name) {
+      const auto found = catalogue_.find(std::string(name));
+      if (found == catalogue_.end()) throw std::runtime_error("the catalogue has no text " + std::string(name));
+      return found->second;
+    }, library);
     return *application_.CreateForm(formClass);
   }
 
@@ -146,6 +151,7 @@ class WindowDescriptionTest : public ::testing::Test {
   }
 
   std::map<std::string, std::string> texts_;
+  std::map<std::string, std::string> catalogue_{{"SAdded", "ajouté"}};
   ClassRegistry classes_;
   HeadlessBackend backend_;
   TApplication application_{backend_};
@@ -219,6 +225,14 @@ TEST_F(WindowDescriptionTest, ReferenceMayNameAComponentDescribedLater) {
   EXPECT_EQ(form.Probe("Second").Partner, &form.Probe("Back"));
 }
 
+TEST_F(WindowDescriptionTest, ATextNamedWithoutQuotesComesFromTheCatalogue) {
+  texts_["windows/Derived.window"] = R"(window Derived: TDerivedForm {
+    Button { Caption = SAdded }
+  })";
+  auto& form = dynamic_cast<TDerivedForm&>(Create(DerivedFormClass));
+  EXPECT_EQ(form.Probe("Button").Caption(), "ajouté");
+}
+
 struct Unresolved {
   const char* derivedText;
   int line;
@@ -250,6 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
         Unresolved{"window Derived: TDerivedForm {\n BorderStyle = bsDialogue\n}", 2, "unknown value 'bsDialogue'; expected one of bsNone"},
         Unresolved{"window Derived: TDerivedForm {\n BorderIcons = biSystemMenu\n}", 2, "expected a set of"},
         Unresolved{"window Derived: TDerivedForm {\n Color = clMauve\n}", 2, "unknown colour 'clMauve'"},
+        Unresolved{"window Derived: TDerivedForm {\n\n Button { Caption = SMissing }\n}", 3,
+                   "'Caption' of 'Button': the catalogue has no text SMissing"},
+        Unresolved{"window Derived: TDerivedForm {\n Button { Caption = 12 }\n}", 2,
+                   "expected a text in double quotes or the name of a text, found the number 12"},
         Unresolved{"window Derived: TDerivedForm {\n Button {\n  OnClick = ButtonClik\n }\n}", 3,
                    "no handler called 'ButtonClik' in TDerivedForm or its base classes"},
         Unresolved{"window Derived: TDerivedForm {\n Button {\n  Partner = Nobody\n }\n}", 3,

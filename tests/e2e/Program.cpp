@@ -56,15 +56,26 @@ Program::Program(const std::string& path, const std::vector<std::string>& args,
   for (std::string& a : argvStore) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  // The locale is the C locale unless the test sets another: the launcher
+  // speaks the language the environment asks for, and the tester's own
+  // language must not change what a test sees.
+  std::vector<std::string> given{"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=C.UTF-8"};
+  given.insert(given.end(), environment.begin(), environment.end());
+  const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+  const auto givenLater = [&](std::size_t i) {
+    for (std::size_t later = i + 1; later < given.size(); ++later)
+      if (nameOf(given[later]) == nameOf(given[i])) return true;
+    return false;
+  };
   std::vector<std::string> envStore;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
-    const std::string name = entry.substr(0, entry.find('='));
     bool replaced = false;
-    for (const std::string& mine : environment) replaced |= mine.substr(0, mine.find('=')) == name;
+    for (const std::string& mine : given) replaced |= nameOf(mine) == nameOf(entry);
     if (!replaced) envStore.push_back(entry);
   }
-  envStore.insert(envStore.end(), environment.begin(), environment.end());
+  for (std::size_t i = 0; i < given.size(); ++i)
+    if (!givenLater(i)) envStore.push_back(given[i]);
   std::vector<char*> envp;
   for (std::string& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);

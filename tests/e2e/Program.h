@@ -19,7 +19,8 @@ inline constexpr std::chrono::milliseconds kPatience = 15s;
 
 class Program {
  public:
-  // Starts `path` with `args` and `environment` added to ours (NAME=value).
+  // Starts `path` with `args` and `environment` added to ours (NAME=value),
+  // in the C locale unless `environment` names another.
   // Throws std::runtime_error when it cannot be started.
   Program(const std::string& path, const std::vector<std::string>& args,
           const std::vector<std::string>& environment);

@@ -19,24 +19,32 @@ using ::testing::StartsWith;
 
 struct Case {
   std::vector<std::string> args;
+  std::vector<std::string> locale;
   int status;
   const char* stdoutStart;  // empty: nothing on stdout
   const char* stderrStart;  // empty: nothing on stderr
 };
 
 const Case kCases[] = {
-    {{"--help"}, 0, "Usage : Install [--help | --version]\n", ""},
-    {{"--version"}, 0, "Install 1.0 (édition Enterprise)\n", ""},
-    {{"somewhere", "--version"}, 0, "Install 1.0", ""},
-    {{"--verbose"}, 2, "", "Install: option inconnue « --verbose »\nUsage : Install"},
-    {{"-h"}, 2, "", "Install: option inconnue « -h »\nUsage : Install"},
+    {{"--help"}, {}, 0, "Usage : Install [--help | --version]\nLance le programme d'installation", ""},
+    {{"--version"}, {}, 0, "Install 1.0 (édition Enterprise)\n", ""},
+    {{"somewhere", "--version"}, {}, 0, "Install 1.0", ""},
+    {{"--verbose"}, {}, 2, "", "Install: option inconnue « --verbose »\nUsage : Install"},
+    {{"-h"}, {}, 2, "", "Install: option inconnue « -h »\nUsage : Install"},
+    // In the language the environment asks for.
+    {{"--help"}, {"LANG=en_US.UTF-8"}, 0, "Usage: Install [--help | --version]\nStarts the setup program", ""},
+    {{"--version"}, {"LANGUAGE=en", "LANG=fr_FR.UTF-8"}, 0, "Install 1.0 (Enterprise edition)\n", ""},
+    {{"-h"}, {"LC_ALL=en_GB.UTF-8"}, 2, "", "Install: unknown option '-h'\nUsage: Install"},
+    {{"--version"}, {"LANG=de_DE.UTF-8"}, 0, "Install 1.0 (édition Enterprise)\n", ""},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineTest, AnswersWithoutADisplay) {
   const Case& c = GetParam();
-  e2e::Program install(INSTALL_ENTERPRISE, c.args, {"DISPLAY="});
+  std::vector<std::string> environment{"DISPLAY="};
+  environment.insert(environment.end(), c.locale.begin(), c.locale.end());
+  e2e::Program install(INSTALL_ENTERPRISE, c.args, environment);
   const std::optional<int> status = install.WaitForExit();
   ASSERT_TRUE(status);
   ASSERT_TRUE(WIFEXITED(*status));

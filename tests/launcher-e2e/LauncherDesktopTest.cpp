@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,11 +47,14 @@ class LauncherDesktopTest : public e2e::DesktopTest {
   // the pointer parked away from the window; waits until the window manager
   // has centred the window.
   void StartLauncher(const char* program, Associations associations,
-                     const std::vector<std::string>& removedFolders = {}) {
+                     const std::vector<std::string>& removedFolders = {},
+                     const std::vector<std::string>& locale = {}) {
     disc_.emplace(DEMO_DISC, program, associations);
     for (const std::string& folder : removedFolders) std::filesystem::remove_all(disc_->Path(folder));
     desktop().MovePointer(1, 1);
-    launcher_ = &desktop().Start("env", {"-C", disc_->Elsewhere(), disc_->Launcher()}, disc_->Environment());
+    std::vector<std::string> environment = disc_->Environment();
+    environment.insert(environment.end(), locale.begin(), locale.end());
+    launcher_ = &desktop().Start("env", {"-C", disc_->Elsewhere(), disc_->Launcher()}, environment);
     const std::optional<WindowId> window = desktop().WaitForWindow(launcher_->Pid());
     ASSERT_TRUE(window) << launcher_->Stderr();
     window_ = *window;
@@ -307,6 +311,48 @@ TEST_F(LauncherDesktopTest, BaseEditionIsCaptionedLanceur) {
   EXPECT_EQ(client_.width, 656);
   EXPECT_EQ(client_.height, 335);
 }
+
+// The language the environment asks for, as the window shows it: its caption
+// and a hot spot's hint.
+struct LanguageCase {
+  std::vector<std::string> locale;
+  const char* caption;
+  const char* orvaneHint;
+};
+
+class LanguageDesktopTest : public LauncherDesktopTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LanguageDesktopTest, TheWindowSpeaksTheLanguageTheEnvironmentAsksFor) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(INSTALL_ENTERPRISE, Associations::HtmlAndText, {}, GetParam().locale));
+  EXPECT_EQ(desktop().TextProperty(window_, "_NET_WM_NAME"), GetParam().caption);
+  ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+  PointAt(EnterpriseSpot("Orvane"));
+  EXPECT_TRUE(HintShows(GetParam().orvaneHint));
+}
+
+const LanguageCase kFrench{{}, "Orvane Lanceur d'installation de la Suite Entreprise",
+                           "Nécessite 275 Mo d'espace disque pour l'installation complète"};
+const LanguageCase kEnglish{{}, "Orvane Enterprise Suite Setup Launcher",
+                            "Requires 275 MB of disk space for a full installation"};
+
+LanguageCase With(const LanguageCase& language, std::vector<std::string> locale) {
+  LanguageCase c = language;
+  c.locale = std::move(locale);
+  return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, LanguageDesktopTest,
+    ::testing::Values(With(kFrench, {"LANG=fr_FR.UTF-8"}), With(kFrench, {"LANG=C"}),
+                      With(kFrench, {"LANG=de_DE.UTF-8"}), With(kEnglish, {"LANG=en_US.UTF-8"}),
+                      With(kEnglish, {"LANG=fr_FR.UTF-8", "LC_ALL=en_GB.UTF-8"}),
+                      With(kEnglish, {"LANG=fr_FR.UTF-8", "LANGUAGE=en"})),
+    [](const ::testing::TestParamInfo<LanguageCase>& c) {
+      std::string name;
+      for (const std::string& variable : c.param.locale)
+        for (char ch : variable) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
 
 }  // namespace
 }  // namespace launcher_e2e

@@ -1,12 +1,18 @@
 // The launcher's windows as users meet them: captions, hot spots where they
 // belong, texts built from the product name, and what each click starts.
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "hotspot/HotSpot.h"
 #include "launcher/InstMain.h"
+#include "launcher/StartupError.h"
 #include "launcher/jpgform.h"
 #include "tests/launcher/LauncherFixture.h"
+#include "resources/Resources.h"
 #include "texts/LaunchTexts.h"
 #include "ui/Image.h"
 #include "ui/JPEGImage.h"
@@ -202,39 +208,96 @@ TEST_F(LauncherTest, AMissingFolderIsReportedAndEveryHotSpotKeepsWorking) {
   EXPECT_EQ(system.calls.size(), 2u);
 }
 
-TEST(EditionWindows, ATranslationChangesExactlyTheBuiltCaptionAndHints) {
-  auto snapshot = [](texts::LaunchTexts catalogue) {
-    BuiltWindow built(TBuildEdition::ebEnterprise, std::move(catalogue));
-    const ui::TForm& form = *built.form;
-    std::vector<std::string> texts{"window: " + form.Caption()};
-    for (ui::TControl* c : form.Controls()) texts.push_back(c->Name() + ": " + c->Caption() + " | " + c->Hint());
-    return texts;
-  };
-  const auto french = snapshot(texts::LaunchTexts());
-  const auto english = snapshot(texts::LaunchTexts("texts/en.catalog"));
-
-  std::vector<std::string> changed;
-  for (std::size_t i = 0; i < french.size(); ++i)
-    if (french[i] != english[i]) changed.push_back(english[i]);
-  EXPECT_EQ(changed, (std::vector<std::string>{
-                         "window: Orvane Enterprise Suite Setup Launcher",
-                         "Browse:    Parcourir le CD | Browse the contents of the Orvane CD.",
-                         "Register:   Enregistrez-vous | Use the World Wide Web to register Orvane with Quennel",
-                         "ISX:     InstallShield Express Custom Edition pour Orvane | "
-                         "InstallShield Express Custom Edition for Orvane",
-                     }));
+// Every text of the English window, each control's caption and hint.
+TEST(EditionWindows, TheEnglishWindowSpeaksEnglishThroughout) {
+  BuiltWindow built(TBuildEdition::ebEnterprise, texts::LaunchTexts("en"));
+  const ui::TForm& form = *built.form;
+  std::vector<std::string> texts{"window: " + form.Caption()};
+  for (ui::TControl* c : form.Controls()) {
+    if (!c->Caption().empty() || !c->Hint().empty()) texts.push_back(c->Name() + ": " + c->Caption() + " | " + c->Hint());
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "window: Orvane Enterprise Suite Setup Launcher",
+                       "Browse:    Browse the CD | Browse the contents of the Orvane CD.",
+                       "Register:   Register now | Use the World Wide Web to register Orvane with Quennel",
+                       "Orvane:     Orvane | Requires 275 MB of disk space for a full installation",
+                       "Label1: Select a product to install | ",
+                       "ISX:     InstallShield Express Custom Edition for Orvane | "
+                       "InstallShield Express Custom Edition for Orvane",
+                       "Ferrox:     Ferrox 5.5 | Requires 10 MB of disk space for a full installation",
+                       "RemDebug:     Remote Debugging Server | Files needed to debug applications on a remote machine",
+                       "LocalFerrox:     Local Ferrox | Requires 36 MB of disk space for a full installation",
+                       "Trovel:     Trovel | Quennel source control tool",
+                   }));
 }
 
-// Windows whose texts come from a catalogue the program does not carry.
-class WithoutCatalogueTest : public LauncherTest {
+// The error box speaks the window's language: the code's message, then why.
+class EnglishLauncherTest : public LauncherTest {
  protected:
-  WithoutCatalogueTest() : LauncherTest(texts::LaunchTexts("texts/missing.catalog")) {}
+  EnglishLauncherTest() : LauncherTest(texts::LaunchTexts("en")) {}
 };
 
-TEST_F(WithoutCatalogueTest, AnErrorInACreationHandlerIsReportedAndCreationGoesOn) {
+TEST_F(EnglishLauncherTest, ErrorsAreReportedInEnglish) {
+  system.folderErrors["/media/cdrom/Trovel"] = os::kFileNotFound;
+  for (const char* program : {"xdg-open", "pcmanfm", "thunar", "nautilus", "dolphin", "caja", "nemo"})
+    system.commandFailures.emplace(program, os::SystemError{os::kFileNotFound});
+  Start(TBuildEdition::ebEnterprise);
+  ClickOn("Trovel");
+  ClickOn("Browse");
+  system.startFailure = os::SystemError{os::kAccessDenied, os::FailureCause::MountForbidsPrograms};
+  ClickOn("RemDebug");
+  std::vector<std::string> messages;
+  for (const auto& box : backend.ErrorBoxes()) messages.push_back(box.message);
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "File not found.",
+                          "No file manager is installed to browse the CD.",
+                          "File access denied. The disc is mounted without the right to run programs.",
+                      }));
+}
+
+TEST(StartupError, TheBoxIsCaptionedInTheLanguageOfTheTexts) {
+  for (const auto& [language, caption] : {std::pair{"fr", "Erreur d'application"}, std::pair{"en", "Application Error"}}) {
+    ui::HeadlessBackend backend;
+    EXPECT_EQ(ReportStartupError(std::runtime_error("no display"), &backend, texts::LaunchTexts(language)), 1);
+    ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(backend.ErrorBoxes()[0].caption, caption);
+    EXPECT_EQ(backend.ErrorBoxes()[0].message, "no display.");
+  }
+}
+
+// A catalogue the program does not carry stops start-up at the first text a
+// description names, saying which catalogue and which text.
+TEST(EditionWindows, WithoutItsCatalogueNoWindowIsBuilt) {
+  os::RecordingOsServices system;
+  ui::HeadlessBackend backend;
+  Launcher launcher(backend, system, "/media/cdrom/Install", texts::LaunchTexts("missing"));
+  try {
+    launcher.Start(TBuildEdition::ebEnterprise);
+    ADD_FAILURE() << "the window was built";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("the program carries no text catalogue texts/missing.catalog"));
+  }
+}
+
+// Windows whose catalogue lacks the base window's caption.
+class CaptionlessCatalogueTest : public LauncherTest {
+ protected:
+  CaptionlessCatalogueTest()
+      : LauncherTest(texts::LaunchTexts("fr", [](std::string_view name) -> std::optional<std::string_view> {
+          static const std::string catalogue = WithoutLine(*resources::FindText(name), "SLauncherCaption =");
+          return catalogue;
+        })) {}
+
+  static std::string WithoutLine(std::string_view text, std::string_view start) {
+    const std::size_t at = text.find(start);
+    return std::string(text.substr(0, at)) + std::string(text.substr(text.find('\n', at) + 1));
+  }
+};
+
+TEST_F(CaptionlessCatalogueTest, AnErrorInACreationHandlerIsReportedAndCreationGoesOn) {
   Start(TBuildEdition::ebEnterprise);
   ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
-  EXPECT_EQ(backend.ErrorBoxes()[0].message, "the program carries no text catalogue texts/missing.catalog.");
+  EXPECT_EQ(backend.ErrorBoxes()[0].message, "texts/fr.catalog has no text SLauncherCaption.");
   EXPECT_EQ(ProductName, "Orvane");
   EXPECT_EQ(app.MainForm(), window);
   ClickOn("Trovel");

@@ -8,22 +8,14 @@
 #include <vector>
 
 #include "hotspot/HotSpot.h"
-#include "resources/Resources.h"
 #include "tests/launcher/LauncherFixture.h"
+#include "texts/LanguageChoice.h"
 #include "texts/LaunchTexts.h"
 #include "ui/Label.h"
 #include "ui/graphics/TextEngine.h"
 
 namespace launcher::testing {
 namespace {
-
-std::vector<std::string> Catalogues() {
-  std::vector<std::string> names;
-  for (const auto* entry = resources::embedded::table; !entry->name.empty(); ++entry) {
-    if (entry->name.starts_with("texts/") && entry->name.ends_with(".catalog")) names.emplace_back(entry->name);
-  }
-  return names;
-}
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
@@ -65,20 +57,20 @@ std::string Overflows(ui::TForm& window) {
 }
 
 TEST(TextsFitTest, EveryCaptionAndLabelFitsItsBoundsInEveryEditionAndCatalogue) {
-  const std::vector<std::string> catalogues = Catalogues();
-  ASSERT_FALSE(catalogues.empty());
-  for (const std::string& catalogue : catalogues) {
+  const std::vector<std::string> languages = texts::CarriedLanguages();
+  ASSERT_GT(languages.size(), 1u);
+  for (const std::string& language : languages) {
     for (TBuildEdition edition : {TBuildEdition::ebBase, TBuildEdition::ebEnterprise,
                                   TBuildEdition::ebProfessional, TBuildEdition::ebStandard,
                                   TBuildEdition::ebZarnex}) {
       os::RecordingOsServices system;
       ui::HeadlessBackend backend;
-      Launcher launcher(backend, system, "/media/cdrom/Install", texts::LaunchTexts(catalogue));
+      Launcher launcher(backend, system, "/media/cdrom/Install", texts::LaunchTexts(language));
       ui::TForm& window = launcher.Start(edition);
       window.Show();
       launcher.App().ProcessMessages();
       const std::string overflows = Overflows(window);
-      EXPECT_TRUE(overflows.empty()) << window.Name() << " with " << catalogue << ":\n" << overflows;
+      EXPECT_TRUE(overflows.empty()) << window.Name() << " in " << language << ":\n" << overflows;
     }
   }
 }

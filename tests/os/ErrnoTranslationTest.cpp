@@ -1,5 +1,5 @@
-// What the user reads for each system error: errno is translated to the code
-// of the same meaning before the message table is searched.
+// Each system error reaches the message table as the code of its meaning:
+// errno is translated before the table is searched.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -7,14 +7,13 @@
 #include <fstream>
 
 #include "os/ErrnoTranslation.h"
-#include "os/InOutError.h"
 #include "tests/os/StubSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ErrnoTranslation, EachErrnoGivesTheMessageOfItsMeaning) {
+TEST(ErrnoTranslation, EachErrnoGivesTheCodeOfItsMeaning) {
   stubs::TemporaryFolder tree;
   fs::create_directory(tree.Path() / "INSTALL");
   std::ofstream(tree.Path() / "Setup.exe") << "x";
@@ -26,29 +25,29 @@ TEST(ErrnoTranslation, EachErrnoGivesTheMessageOfItsMeaning) {
   struct Case {
     int error;
     std::string path;
-    const char* message;
+    int code;
   };
   const Case cases[] = {
-      {ENOENT, missingHere, "Fichier introuvable"},
-      {ENOENT, missingOnTheWay, "Nom de fichier incorrect"},
-      {ENOTDIR, aFile, "Erreur E/S 267"},
-      {ENOTDIR, belowAFile, "Nom de fichier incorrect"},
-      {EACCES, missingHere, "Accès au fichier refusé"},
-      {EPERM, missingHere, "Accès au fichier refusé"},
-      {EMFILE, "", "Trop de fichiers ouverts"},
-      {ENFILE, "", "Trop de fichiers ouverts"},
-      {EIO, missingHere, "Erreur E/S 21"},
-      {ENOMEDIUM, missingHere, "Erreur E/S 21"},
-      {ENXIO, missingHere, "Erreur E/S 21"},
-      {ENAMETOOLONG, missingHere, "Erreur E/S 206"},
-      {ENOEXEC, aFile, "Erreur E/S 193"},
-      // Without a counterpart: outside the table, never another error's message.
-      {ELOOP, missingHere, "Erreur E/S 10040"},
-      {ENOSPC, missingHere, "Erreur E/S 10028"},
-      {EROFS, missingHere, "Erreur E/S 10030"},
+      {ENOENT, missingHere, 2},
+      {ENOENT, missingOnTheWay, 3},
+      {ENOTDIR, aFile, 267},
+      {ENOTDIR, belowAFile, 3},
+      {EACCES, missingHere, 5},
+      {EPERM, missingHere, 5},
+      {EMFILE, "", 4},
+      {ENFILE, "", 4},
+      {EIO, missingHere, 21},
+      {ENOMEDIUM, missingHere, 21},
+      {ENXIO, missingHere, 21},
+      {ENAMETOOLONG, missingHere, 206},
+      {ENOEXEC, aFile, 193},
+      // Without a counterpart: outside the table, never another error's code.
+      {ELOOP, missingHere, 10040},
+      {ENOSPC, missingHere, 10028},
+      {EROFS, missingHere, 10030},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(os::InOutErrorMessage(os::ErrorFromErrno(c.error, c.path).code), c.message)
+    EXPECT_EQ(os::ErrorFromErrno(c.error, c.path).code, c.code)
         << "errno " << c.error << " on " << c.path;
   }
 }

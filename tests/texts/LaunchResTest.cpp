@@ -40,9 +40,19 @@ TEST(LaunchRes, TextsAreArgumentsNeverPatterns) {
 }
 
 TEST(LaunchRes, EachCatalogueSpeaksItsOwnTexts) {
-  EXPECT_EQ(LaunchTexts("texts/en.catalog").LoadResString(SLauncherCaption), "Launcher");
+  EXPECT_EQ(LaunchTexts("en").LoadResString(SLauncherCaption), "Launcher");
   EXPECT_EQ(LaunchTexts().LoadResString(SLauncherCaption), "Lanceur");
-  EXPECT_THROW(LaunchTexts("texts/missing.catalog").LoadResString(SLauncherCaption), TextCatalogError);
+  EXPECT_EQ(LaunchTexts().CatalogueName(), "texts/fr.catalog");
+  EXPECT_THROW(LaunchTexts("missing").LoadResString(SLauncherCaption), TextCatalogError);
+  EXPECT_THROW(LaunchTexts().LoadText("SNoSuchText"), TextCatalogError);
+}
+
+TEST(LaunchRes, ACatalogueResourceNamesItsLanguage) {
+  EXPECT_EQ(LaunchTexts::LanguageOfCatalogue("texts/en.catalog"), "en");
+  EXPECT_EQ(LaunchTexts::LanguageOfCatalogue("texts/pt_BR.catalog"), "pt_BR");
+  EXPECT_EQ(LaunchTexts::LanguageOfCatalogue("texts/.catalog"), std::nullopt);
+  EXPECT_EQ(LaunchTexts::LanguageOfCatalogue("texts/old/en.catalog"), std::nullopt);
+  EXPECT_EQ(LaunchTexts::LanguageOfCatalogue("windows/MainForm.window"), std::nullopt);
 }
 
 TEST(TextCatalog, MalformedLinesAreReportedWithTheirLine) {

@@ -328,5 +328,27 @@ TEST_F(LauncherUnderWineTest, AMissingFolderIsReportedInTheErrorBoxAndTheLaunche
   }
 }
 
+// Run on an English system only (see CMakeLists.txt): the window, its hints
+// and its error box speak English.
+TEST_F(LauncherUnderWineTest, InEnglishTheWindowHintsAndErrorsSpeakEnglish) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  EXPECT_EQ(launcher_->Caption(), "Orvane Enterprise Suite Setup Launcher");
+  ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+  launcher_->PointAt(InClient(EnterpriseSpot("Orvane").bounds));
+  EXPECT_TRUE(HintShows("Requires 275 MB of disk space for a full installation"));
+
+  disc_->Remove("RDebug");
+  ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("RemDebug").bounds));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = launcher_->ErrorBox()) != nullptr; })) << "no error box";
+  EXPECT_EQ(MessageText(box), "File not found.");
+  RECT ok{};
+  ASSERT_TRUE(GetWindowRect(GetDlgItem(box, IDOK), &ok));
+  launcher_->PointAtScreen((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+  launcher_->Click();
+  ASSERT_TRUE(WaitUntil([&] { return !launcher_->ErrorBox() && IsWindowEnabled(launcher_->Window()); }));
+  ASSERT_NO_FATAL_FAILURE(CloseWithAltF4AndExpectExitZero());
+}
+
 }  // namespace
 }  // namespace win32_stubs

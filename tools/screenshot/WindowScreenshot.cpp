@@ -1,13 +1,21 @@
-// Draws a launcher window on the headless back-end and saves it as a PNG, with
-// one hot spot lit as if the pointer were on it: the README's picture.
-// Usage: window-screenshot OUT.png [EDITION [HOT-SPOT]]
+// Draws launcher windows on the headless back-end and saves them as PNG files.
+//   window-screenshot OUT.png [EDITION [HOT-SPOT [LANGUAGE]]]
+//     one window, with one hot spot lit as if the pointer were on it (the
+//     README's picture: the enterprise window, Trovel lit, in French);
+//   window-screenshot --every-window DIR
+//     every edition's window in every language the program carries, as
+//     DIR/LANGUAGE/EDITION.png, so a translator sees what fits.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "launcher/Editions.h"
 #include "launcher/Launcher.h"
 #include "os/RecordingOsServices.h"
+#include "texts/LanguageChoice.h"
+#include "texts/LaunchTexts.h"
 #include "ui/Application.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
@@ -15,35 +23,58 @@
 
 namespace {
 
+constexpr const char* kEditionNames[] = {"Base", "Enterprise", "Professional", "Standard", "Zarnex"};
+
 launcher::TBuildEdition EditionNamed(const std::string& name) {
-  const char* names[] = {"Base", "Enterprise", "Professional", "Standard", "Zarnex"};
   for (int i = 0; i < 5; ++i)
-    if (name == names[i]) return static_cast<launcher::TBuildEdition>(i);
+    if (name == kEditionNames[i]) return static_cast<launcher::TBuildEdition>(i);
   throw std::invalid_argument("unknown edition " + name + " (Base, Enterprise, Professional, Standard, Zarnex)");
+}
+
+// Draws `edition`'s window speaking `language` into `out`, with the hot spot
+// `lit` under the pointer when the window has one of that name.
+void DrawWindow(const std::string& out, launcher::TBuildEdition edition, const std::string& lit,
+                const std::string& language) {
+  os::RecordingOsServices system;
+  ui::HeadlessBackend backend;
+  launcher::Launcher launcher(backend, system, "Install", texts::LaunchTexts(language));
+  ui::TForm& window = launcher.Start(edition);
+  window.Show();
+  if (auto* spot = dynamic_cast<ui::TControl*>(window.FindComponent(lit))) {
+    const ui::TRect r = spot->BoundsRect();
+    backend.MovePointer(window, r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+  }
+  launcher.App().ProcessMessages();
+  if (!ui::HeadlessBackend::SavePng(window, out)) throw std::runtime_error("cannot write " + out);
+}
+
+void DrawEveryWindow(const std::filesystem::path& folder) {
+  for (const std::string& language : texts::CarriedLanguages()) {
+    std::filesystem::create_directories(folder / language);
+    for (int i = 0; i < 5; ++i) {
+      const std::filesystem::path out = folder / language / (std::string(kEditionNames[i]) + ".png");
+      DrawWindow(out.string(), static_cast<launcher::TBuildEdition>(i), "", language);
+      std::printf("%s\n", out.string().c_str());
+    }
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 4) {
-    std::fprintf(stderr, "usage: window-screenshot OUT.png [EDITION [HOT-SPOT]]\n");
+  const bool every = argc == 3 && std::string(argv[1]) == "--every-window";
+  if (!every && (argc < 2 || argc > 5)) {
+    std::fprintf(stderr,
+                 "usage: window-screenshot OUT.png [EDITION [HOT-SPOT [LANGUAGE]]]\n"
+                 "       window-screenshot --every-window DIR\n");
     return 2;
   }
   try {
-    os::RecordingOsServices system;
-    ui::HeadlessBackend backend;
-    launcher::Launcher launcher(backend, system, "Install");
-    ui::TApplication& app = launcher.App();
-    ui::TForm& window = launcher.Start(EditionNamed(argc > 2 ? argv[2] : "Enterprise"));
-    window.Show();
-    if (auto* spot = dynamic_cast<ui::TControl*>(window.FindComponent(argc > 3 ? argv[3] : "Trovel"))) {
-      const ui::TRect r = spot->BoundsRect();
-      backend.MovePointer(window, r.Left + r.Width() / 2, r.Top + r.Height() / 2);
-    }
-    app.ProcessMessages();
-    if (!ui::HeadlessBackend::SavePng(window, argv[1])) {
-      std::fprintf(stderr, "window-screenshot: cannot write %s\n", argv[1]);
-      return 1;
+    if (every) {
+      DrawEveryWindow(argv[2]);
+    } else {
+      DrawWindow(argv[1], EditionNamed(argc > 2 ? argv[2] : "Enterprise"), argc > 3 ? argv[3] : "Trovel",
+                 argc > 4 ? argv[4] : std::string(texts::kDefaultLanguage));
     }
     return 0;
   } catch (const std::exception& error) {

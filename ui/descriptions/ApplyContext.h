@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "ui/Object.h"
@@ -11,6 +12,10 @@ class TComponent;
 }
 
 namespace ui::descriptions {
+
+// The texts that descriptions name (`Caption = SBrowseCaption`): the text
+// called `name` in the catalogue the program speaks. Throws when there is none.
+using CatalogueTexts = std::function<std::string(std::string_view name)>;
 
 // What a property needs from the window being built, beyond its own value.
 class ApplyContext {
@@ -22,6 +27,9 @@ class ApplyContext {
   // exists, else when the description has been applied (a ValueError then if
   // it still does not). So a control may name an image list described after it.
   virtual void WithComponent(std::string_view name, std::function<void(TComponent&)> assign) = 0;
+  // The text called `name` in the catalogue the program speaks; throws when
+  // the catalogue has none.
+  virtual std::string Text(std::string_view name) = 0;
 
  protected:
   ~ApplyContext() = default;

@@ -10,9 +10,11 @@
 
 namespace ui::descriptions {
 
-DescriptionApplier::DescriptionApplier(const ClassRegistry& classes, TForm& form,
-                                       const WindowDescription& description, WindowNaming naming)
+DescriptionApplier::DescriptionApplier(const ClassRegistry& classes, const CatalogueTexts& texts,
+                                       TForm& form, const WindowDescription& description,
+                                       WindowNaming naming)
     : classes_(classes),
+      texts_(texts),
       form_(form), description_(description), naming_(naming) {}
 
 void DescriptionApplier::Apply() {
@@ -140,6 +142,11 @@ void DescriptionApplier::WithComponent(std::string_view name, std::function<void
   }
   pending_.push_back({std::string(name), std::move(assign), current_ ? current_->line : description_.line,
                       current_ ? current_->name : std::string()});
+}
+
+std::string DescriptionApplier::Text(std::string_view name) {
+  if (!texts_) throw ValueError("'" + std::string(name) + "' names a text, but no catalogue of texts was given");
+  return texts_(name);
 }
 
 void DescriptionApplier::Fail(int line, const std::string& message) const {

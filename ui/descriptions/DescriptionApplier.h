@@ -22,9 +22,9 @@ enum class WindowNaming { TakeDescribedName, KeepName };
 
 class DescriptionApplier final : private ApplyContext {
  public:
-  // Classes are looked up in `classes`.
-  DescriptionApplier(const ClassRegistry& classes, TForm& form, const WindowDescription& description,
-                     WindowNaming naming);
+  // Classes are looked up in `classes`, named texts in `texts`.
+  DescriptionApplier(const ClassRegistry& classes, const CatalogueTexts& texts, TForm& form,
+                     const WindowDescription& description, WindowNaming naming);
 
   // Throws DescriptionError naming the description and the line of the first
   // item that does not resolve. Whatever was applied before it stays applied.
@@ -50,8 +50,10 @@ class DescriptionApplier final : private ApplyContext {
 
   TNotifyEvent Handler(std::string_view name) override;
   void WithComponent(std::string_view name, std::function<void(TComponent&)> assign) override;
+  std::string Text(std::string_view name) override;
 
   const ClassRegistry& classes_;
+  const CatalogueTexts& texts_;
   TForm& form_;
   const WindowDescription& description_;
   WindowNaming naming_;

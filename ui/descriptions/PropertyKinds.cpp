@@ -52,6 +52,12 @@ std::string Text(const Value& value) {
   return value.text;
 }
 
+std::string Text(const Value& value, ApplyContext& context) {
+  if (value.kind == Value::Kind::Identifier) return context.Text(value.text);
+  if (value.kind != Value::Kind::Text) Fail("a text in double quotes or the name of a text", value);
+  return value.text;
+}
+
 // A name such as clWhite, or any 32-bit pattern: 0x80000005 names a system colour.
 TColor Color(const Value& value) {
   if (value.kind == Value::Kind::Integer) {

@@ -34,6 +34,9 @@ namespace read {
 int Integer(const Value& value);
 bool Boolean(const Value& value);
 std::string Text(const Value& value);
+// A text in double quotes, or the name of a text of the program's catalogue
+// (`Caption = SBrowseCaption`), read through `context`.
+std::string Text(const Value& value, ApplyContext& context);
 TColor Color(const Value& value);
 const std::string& Identifier(const Value& value, std::string_view expected);
 std::unique_ptr<TJPEGImage> Picture(const Value& value);
@@ -86,15 +89,15 @@ class TypedProperty {
  public:
   using Getter = std::function<V(const C&)>;
   using Setter = std::function<void(C&, V)>;
-  using Reader = std::function<V(const Value&)>;
+  using Reader = std::function<V(const Value&, ApplyContext&)>;
   using Writer = std::function<std::string(const V&)>;
 
   TypedProperty(std::string name, Getter get, Setter set, Reader read, Writer write)
       : get_(std::move(get)), write_(std::move(write)) {
     property_.name = std::move(name);
     property_.apply = [set = std::move(set), read = std::move(read)](
-                          TComponent& component, const Value& value, ApplyContext&) {
-      set(As<C>(component), read(value));
+                          TComponent& component, const Value& value, ApplyContext& context) {
+      set(As<C>(component), read(value, context));
     };
   }
 
@@ -118,21 +121,24 @@ class TypedProperty {
 template <class C>
 TypedProperty<C, int> Integer(std::string name, std::function<int(const C&)> get,
                               std::function<void(C&, int)> set) {
-  return {std::move(name), std::move(get), std::move(set), read::Integer,
+  return {std::move(name), std::move(get), std::move(set),
+          [](const Value& v, ApplyContext&) { return read::Integer(v); },
           [](const int& v) { return std::to_string(v); }};
 }
 
 template <class C>
 TypedProperty<C, bool> Boolean(std::string name, std::function<bool(const C&)> get,
                                std::function<void(C&, bool)> set) {
-  return {std::move(name), std::move(get), std::move(set), read::Boolean,
+  return {std::move(name), std::move(get), std::move(set),
+          [](const Value& v, ApplyContext&) { return read::Boolean(v); },
           [](const bool& v) { return std::string(v ? "true" : "false"); }};
 }
 
 template <class C>
 TypedProperty<C, std::string> Text(std::string name, std::function<std::string(const C&)> get,
                                    std::function<void(C&, std::string)> set) {
-  return {std::move(name), std::move(get), std::move(set), read::Text,
+  return {std::move(name), std::move(get), std::move(set),
+          [](const Value& v, ApplyContext& context) { return read::Text(v, context); },
           [](const std::string& v) {
             std::string quoted = "\"";
             for (char c : v) quoted += (c == '"' || c == '\\') ? std::string{'\\', c} : std::string{c};
@@ -143,7 +149,8 @@ TypedProperty<C, std::string> Text(std::string name, std::function<std::string(c
 template <class C>
 TypedProperty<C, TColor> Color(std::string name, std::function<TColor(const C&)> get,
                                std::function<void(C&, TColor)> set) {
-  return {std::move(name), std::move(get), std::move(set), read::Color,
+  return {std::move(name), std::move(get), std::move(set),
+          [](const Value& v, ApplyContext&) { return read::Color(v); },
           [](const TColor& v) { return ColorToText(v); }};
 }
 
@@ -151,7 +158,7 @@ template <class C, class E>
 TypedProperty<C, E> Enumeration(std::string name, std::function<E(const C&)> get,
                                 std::function<void(C&, E)> set, NamedValues<E> names) {
   return {std::move(name), std::move(get), std::move(set),
-          [names](const Value& v) {
+          [names](const Value& v, ApplyContext&) {
             return read::Named(read::Identifier(v, read::Choices(names)), names);
           },
           [names](const E& v) { return read::NameOf(v, names); }};
@@ -163,7 +170,7 @@ TypedProperty<C, S> Set(std::string name, std::function<S(const C&)> get,
                         std::function<void(C&, S)> set, NamedValues<E> names) {
   std::string expected = "a set of " + read::Names(names) + " in [ ]";
   return {std::move(name), std::move(get), std::move(set),
-          [names, expected](const Value& v) {
+          [names, expected](const Value& v, ApplyContext&) {
             if (v.kind != Value::Kind::Set) read::Fail(expected, v);
             S members;
             for (const std::string& member : v.members) members.Include(read::Named(member, names));

@@ -1,6 +1,8 @@
 // The application's hook for window descriptions.
 #include "ui/descriptions/WindowDescriptions.h"
 
+#include <utility>
+
 #include "ui/TextCompare.h"
 #include "ui/descriptions/DescriptionApplier.h"
 #include "ui/descriptions/DescriptionError.h"
@@ -8,15 +10,16 @@
 namespace ui::descriptions {
 
 void InstallWindowDescriptions(TApplication& application, const ClassRegistry& classes,
-                               std::shared_ptr<DescriptionLibrary> library) {
+                               CatalogueTexts texts, std::shared_ptr<DescriptionLibrary> library) {
   if (!library) library = std::make_shared<DescriptionLibrary>();
-  application.SetWindowDescriptionReader([&classes, library](TForm& form, const TFormClass& formClass) {
-    ApplyWindowDescription(classes, form, formClass, *library);
-  });
+  application.SetWindowDescriptionReader(
+      [&classes, texts = std::move(texts), library](TForm& form, const TFormClass& formClass) {
+        ApplyWindowDescription(classes, texts, form, formClass, *library);
+      });
 }
 
-void ApplyWindowDescription(const ClassRegistry& classes, TForm& form, const TFormClass& formClass,
-                            DescriptionLibrary& library) {
+void ApplyWindowDescription(const ClassRegistry& classes, const CatalogueTexts& texts, TForm& form,
+                            const TFormClass& formClass, DescriptionLibrary& library) {
   if (formClass.descriptionResource.empty()) return;
   const WindowDescription& description = library.Get(formClass.descriptionResource);
   if (!SameTextIgnoringCase(description.className, formClass.className)) {
@@ -25,7 +28,7 @@ void ApplyWindowDescription(const ClassRegistry& classes, TForm& form, const TFo
                                formClass.className);
   }
   const bool ownClass = form.FormClass() == nullptr || form.FormClass() == &formClass;
-  DescriptionApplier(classes, form, description,
+  DescriptionApplier(classes, texts, form, description,
                      ownClass ? WindowNaming::TakeDescribedName : WindowNaming::KeepName)
       .Apply();
 }

@@ -7,6 +7,7 @@
 
 #include "ui/Application.h"
 #include "ui/FormClass.h"
+#include "ui/descriptions/ApplyContext.h"
 #include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/DescriptionLibrary.h"
 
@@ -14,14 +15,15 @@ namespace ui::descriptions {
 
 // Makes `application` apply descriptions from `library` to every form it
 // creates, resolving their classes in `classes` (which must outlive the
-// application); by default the program's embedded descriptions.
+// application) and the texts they name in `texts`; by default the program's
+// embedded descriptions.
 void InstallWindowDescriptions(TApplication& application, const ClassRegistry& classes,
-                               std::shared_ptr<DescriptionLibrary> library = nullptr);
+                               CatalogueTexts texts, std::shared_ptr<DescriptionLibrary> library = nullptr);
 
 // Applies the description of `formClass`, one class of `form`'s chain, onto
 // `form`; a class without a description resource adds nothing. Throws
 // DescriptionError when the description is missing, malformed or does not resolve.
-void ApplyWindowDescription(const ClassRegistry& classes, TForm& form, const TFormClass& formClass,
-                            DescriptionLibrary& library);
+void ApplyWindowDescription(const ClassRegistry& classes, const CatalogueTexts& texts, TForm& form,
+                            const TFormClass& formClass, DescriptionLibrary& library);
 
 }  // namespace ui::descriptions
