@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/RatioReporter.h"
-#include "os/MimeAssociations.h"
+#include "os/posix/MimeAssociations.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "resources/Resources.h"
 #include "ui/Canvas.h"
-#include "ui/graphics/TextEngine.h"
-#include "ui/JPEGImage.h"
 #include "ui/graphics/Surface.h"
+#include "ui/graphics/TextEngine.h"
+#include "ui/pictures/JPEGImage.h"
 
 namespace {
 

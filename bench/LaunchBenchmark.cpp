@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "launcher/InstMain.h"
+#include "os/posix/PosixOsServices.h"
+#include "os/posix/Spawn.h"
 #include "texts/LaunchTexts.h"
-#include "os/PosixOsServices.h"
-#include "os/Spawn.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "ui/Application.h"
-#include "ui/Form.h"
-#include "ui/FormClass.h"
-#include "ui/headless/HeadlessBackend.h"
-#include "ui/descriptions/DescriptionLibrary.h"
 #include "launcher/LauncherClasses.h"
 #include "os/RecordingOsServices.h"
 #include "texts/LaunchTexts.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/FormClass.h"
 #include "ui/descriptions/ClassRegistry.h"
+#include "ui/descriptions/DescriptionLibrary.h"
 #include "ui/descriptions/WindowDescriptions.h"
+#include "ui/headless/HeadlessBackend.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "hotspot/HotSpot.h"
 
-#include "ui/ImageList.h"
+#include "ui/pictures/ImageList.h"
 
 namespace hotspot {
 

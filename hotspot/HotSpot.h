@@ -4,7 +4,7 @@
 
 #include "ui/GraphicControl.h"
 #include "ui/Object.h"
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace ui {
 class TImageList;

@@ -5,8 +5,8 @@
 #include "hotspot/HotSpotClass.h"
 
 #include "hotspot/HotSpot.h"
-#include "ui/ImageList.h"
 #include "ui/descriptions/ClassRegistry.h"
+#include "ui/pictures/ImageList.h"
 
 namespace hotspot {
 

@@ -18,9 +18,9 @@ struct ProgramIdentity {
 };
 
 // Answers --help and --version on `out` (status 0) and an unknown option with
-// the usage on `err` (status 2), in the language of `texts`. Returns nothing when the launcher should run:
-// no option was given. Words that are not options are left alone, as a file
-// manager may pass some; "--" ends the options.
+// the usage on `err` (status 2), in the language of `texts`. Returns nothing
+// when the launcher should run: no option was given. Words that are not
+// options are left alone, as a file manager may pass some; "--" ends the options.
 std::optional<int> AnswerCommandLine(std::span<char* const> arguments, const ProgramIdentity& identity,
                                      const texts::LaunchTexts& texts, std::FILE* out, std::FILE* err);
 

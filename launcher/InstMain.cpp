@@ -4,8 +4,8 @@
 #include "launcher/ComponentNamed.h"
 #include "launcher/LaunchActions.h"
 #include "os/LauncherLocation.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
 
 namespace launcher {
 

@@ -8,14 +8,15 @@
 #include "os/OsServices.h"
 #include "texts/LaunchTexts.h"
 #include "ui/Application.h"
-#include "ui/Backend.h"
 #include "ui/descriptions/ClassRegistry.h"
+#include "ui/display/Backend.h"
 
 namespace launcher {
 
 class Launcher {
  public:
-  // `backend` and `os` must outlive the launcher. Windows speak `texts`.
+  // `backend` and `os` must outlive the launcher. The windows and their
+  // descriptions speak `texts`, by default the default language.
   Launcher(ui::Backend& backend, os::OsServices& os, std::string_view programPath,
            texts::LaunchTexts texts = {});
 

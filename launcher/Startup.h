@@ -8,8 +8,8 @@
 #include "os/OsServices.h"
 #include "texts/LaunchTexts.h"
 #include "ui/Application.h"
-#include "ui/Backend.h"
 #include "ui/descriptions/ClassRegistry.h"
+#include "ui/display/Backend.h"
 
 namespace launcher {
 

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "texts/LaunchTexts.h"
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 
 namespace launcher {
 

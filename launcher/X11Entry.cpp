@@ -9,7 +9,7 @@
 #include "launcher/PlatformEntry.h"
 #include "launcher/Startup.h"
 #include "launcher/StartupError.h"
-#include "os/PosixOsServices.h"
+#include "os/posix/PosixOsServices.h"
 #include "resources/Resources.h"
 #include "texts/LanguageChoice.h"
 #include "texts/LaunchTexts.h"

@@ -1,7 +1,7 @@
 #include "launcher/jpgform.h"
 
 #include "launcher/ComponentNamed.h"
-#include "ui/Image.h"
+#include "ui/controls/Image.h"
 
 namespace launcher {
 

@@ -7,7 +7,7 @@
 #include "ui/FormClass.h"
 #include "ui/HintController.h"
 #include "ui/MouseDispatcher.h"
-#include "ui/TextCompare.h"
+#include "ui/base/TextCompare.h"
 
 namespace ui {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/Backend.h"
 #include "ui/Component.h"
+#include "ui/display/Backend.h"
 
 namespace ui {
 

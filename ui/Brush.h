@@ -1,7 +1,7 @@
 // TBrush: how a canvas fills the areas it paints.
 #pragma once
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace ui {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "ui/Graphic.h"
 #include "ui/graphics/Surface.h"
 #include "ui/graphics/TextEngine.h"
+#include "ui/pictures/Graphic.h"
 
 namespace ui {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "ui/Brush.h"
-#include "ui/Font.h"
-#include "ui/Types.h"
+#include "ui/base/Font.h"
+#include "ui/base/Types.h"
 #include "ui/graphics/Painter.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/TextCompare.h"
+#include "ui/base/TextCompare.h"
 
 namespace ui {
 

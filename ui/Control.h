@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ui/Component.h"
-#include "ui/Font.h"
-#include "ui/Set.h"
-#include "ui/Types.h"
+#include "ui/base/Font.h"
+#include "ui/base/Set.h"
+#include "ui/base/Types.h"
 
 namespace ui {
 

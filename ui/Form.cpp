@@ -7,8 +7,8 @@
 
 #include "ui/Application.h"
 #include "ui/Control.h"
-#include "ui/Icon.h"
 #include "ui/graphics/Painter.h"
+#include "ui/pictures/Icon.h"
 
 namespace ui {
 

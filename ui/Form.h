@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/Backend.h"
 #include "ui/Component.h"
-#include "ui/Font.h"
-#include "ui/Set.h"
-#include "ui/Types.h"
+#include "ui/base/Font.h"
+#include "ui/base/Set.h"
+#include "ui/base/Types.h"
+#include "ui/display/Backend.h"
 #include "ui/graphics/Region.h"
 #include "ui/graphics/Surface.h"
 

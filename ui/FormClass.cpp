@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ui/TextCompare.h"
+#include "ui/base/TextCompare.h"
 
 namespace ui {
 

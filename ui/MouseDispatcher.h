@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "ui/Backend.h"
-#include "ui/Types.h"
+#include "ui/base/Types.h"
+#include "ui/display/Backend.h"
 
 namespace ui {
 

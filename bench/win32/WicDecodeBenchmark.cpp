@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "resources/Resources.h"
-#include "ui/JpegDecoder.h"
+#include "ui/jpeg/JpegDecoder.h"
 
 // After the widget layer's headers: <windows.h> defines macros over some of their names.
 #include <windows.h>

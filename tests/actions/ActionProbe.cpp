@@ -8,8 +8,8 @@
 #include <string>
 
 #include "launcher/LaunchActions.h"
+#include "os/posix/PosixOsServices.h"
 #include "tests/actions/BareWindow.h"
-#include "os/PosixOsServices.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;

@@ -13,7 +13,7 @@
 
 #include "launcher/LaunchActions.h"
 #include "os/InOutError.h"
-#include "os/PosixOsServices.h"
+#include "os/posix/PosixOsServices.h"
 #include "tests/actions/BareWindow.h"
 #include "tests/os/StubSupport.h"
 

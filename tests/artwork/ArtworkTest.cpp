@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/JpegErrorTrap.h"
+#include "ui/jpeg/JpegErrorTrap.h"
 
 namespace {
 

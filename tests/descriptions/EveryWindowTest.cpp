@@ -11,11 +11,11 @@
 #include "texts/LanguageChoice.h"
 #include "texts/LaunchTexts.h"
 #include "ui/Application.h"
-#include "ui/headless/HeadlessBackend.h"
 #include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/DescriptionError.h"
 #include "ui/descriptions/DescriptionParser.h"
 #include "ui/descriptions/WindowDescriptions.h"
+#include "ui/headless/HeadlessBackend.h"
 
 namespace ui::descriptions {
 namespace {

@@ -13,11 +13,11 @@
 #include "ui/Form.h"
 #include "ui/FormClass.h"
 #include "ui/GraphicControl.h"
-#include "ui/headless/HeadlessBackend.h"
 #include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/DescriptionError.h"
 #include "ui/descriptions/WidgetClasses.h"
 #include "ui/descriptions/WindowDescriptions.h"
+#include "ui/headless/HeadlessBackend.h"
 
 namespace ui::descriptions {
 namespace {

@@ -11,13 +11,13 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/FormClass.h"
-#include "ui/Image.h"
-#include "ui/ImageList.h"
-#include "ui/JPEGImage.h"
-#include "ui/Label.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
 #include "ui/graphics/Painter.h"
 #include "ui/graphics/TextEngine.h"
 #include "ui/headless/HeadlessBackend.h"
+#include "ui/pictures/ImageList.h"
+#include "ui/pictures/JPEGImage.h"
 
 namespace {
 

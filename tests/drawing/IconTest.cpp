@@ -7,7 +7,7 @@
 
 #include "tests/drawing/PixelProbe.h"
 #include "ui/Canvas.h"
-#include "ui/Icon.h"
+#include "ui/pictures/Icon.h"
 
 namespace {
 

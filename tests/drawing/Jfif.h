@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace drawing_test {
 

@@ -7,8 +7,8 @@
 #include "tests/drawing/Jfif.h"
 #include "tests/drawing/PixelProbe.h"
 #include "ui/Canvas.h"
-#include "ui/JPEGImage.h"
-#include "ui/Picture.h"
+#include "ui/pictures/JPEGImage.h"
+#include "ui/pictures/Picture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 #include "ui/graphics/Surface.h"
 
 namespace drawing_test {

@@ -7,7 +7,7 @@
 
 #include "tests/drawing/PixelProbe.h"
 #include "ui/Canvas.h"
-#include "ui/Utf8.h"
+#include "ui/base/Utf8.h"
 #include "ui/graphics/Painter.h"
 #include "ui/graphics/TextEngine.h"
 

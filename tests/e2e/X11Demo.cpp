@@ -14,7 +14,7 @@
 #include "ui/Form.h"
 #include "ui/FormClass.h"
 #include "ui/GraphicControl.h"
-#include "ui/Icon.h"
+#include "ui/pictures/Icon.h"
 #include "ui/x11/X11Backend.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "tests/drawing/Jfif.h"
-#include "ui/Image.h"
-#include "ui/JPEGImage.h"
+#include "ui/controls/Image.h"
 #include "ui/graphics/Surface.h"
+#include "ui/pictures/JPEGImage.h"
 
 namespace hotspot::testing {
 namespace {

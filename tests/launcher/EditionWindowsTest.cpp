@@ -11,12 +11,12 @@
 #include "launcher/InstMain.h"
 #include "launcher/StartupError.h"
 #include "launcher/jpgform.h"
-#include "tests/launcher/LauncherFixture.h"
 #include "resources/Resources.h"
+#include "tests/launcher/LauncherFixture.h"
 #include "texts/LaunchTexts.h"
-#include "ui/Image.h"
-#include "ui/JPEGImage.h"
-#include "ui/Label.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/pictures/JPEGImage.h"
 
 namespace launcher::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "tests/launcher/LauncherFixture.h"
 #include "texts/LanguageChoice.h"
 #include "texts/LaunchTexts.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 #include "ui/graphics/TextEngine.h"
 
 namespace launcher::testing {

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "  #  include <X11/extensions/Xrandr.h>", "X11"},
         IncludeCase{"X11InAFolderThatOnlyStartsAlike", "ui/x11directory/Stray.cpp", "#include <X11/Xlib.h>",
                     "X11"},
-        IncludeCase{"PosixInOs", "os/Spawn.cpp", "#include <spawn.h>", nullptr},
+        IncludeCase{"PosixInOs", "os/posix/Spawn.cpp", "#include <spawn.h>", nullptr},
         IncludeCase{"PosixInTheLauncher", "launcher/LaunchActions.cpp", "#include <unistd.h>", "POSIX"},
         IncludeCase{"PosixInHotSpots", "hotspot/HotSpot.cpp", "#include <sys/stat.h>", "POSIX"},
         IncludeCase{"CairoInItsImplementation", "ui/graphics/cairo/CairoPainter.cpp", "#include <cairo.h>",
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"WindowsInItsOsServices", "os/win32/Win32OsServices.cpp", "#include <shellapi.h>",
                     nullptr},
         IncludeCase{"WindowsInTheLauncherAnyCase", "launcher/Startup.cpp", "#include <Windows.h>", "Windows"},
-        IncludeCase{"StandardHeader", "ui/Types.h", "#include <cstdint>", nullptr},
+        IncludeCase{"StandardHeader", "ui/base/Types.h", "#include <cstdint>", nullptr},
         IncludeCase{"CommentedInclude", "ui/Form.cpp", "// #include <X11/Xlib.h> is not an include",
                     nullptr}),
     [](const testing::TestParamInfo<IncludeCase>& test) { return std::string(test.param.name); });

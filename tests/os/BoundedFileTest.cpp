@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "os/BoundedFile.h"
+#include "os/posix/BoundedFile.h"
 #include "tests/os/StubSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "os/ErrnoTranslation.h"
+#include "os/posix/ErrnoTranslation.h"
 #include "tests/os/StubSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "os/LetterCase.h"
-#include "os/PosixOsServices.h"
+#include "os/posix/LetterCase.h"
+#include "os/posix/PosixOsServices.h"
 #include "tests/os/StubSupport.h"
 
 extern char** environ;

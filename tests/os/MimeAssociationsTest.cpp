@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "os/MimeAssociations.h"
-#include "os/ProgramSearch.h"
+#include "os/posix/MimeAssociations.h"
+#include "os/posix/ProgramSearch.h"
 #include "tests/os/StubSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "os/PosixOsServices.h"
+#include "os/posix/PosixOsServices.h"
 
 int main(int argc, char** argv) {
   os::PosixOsServices services;

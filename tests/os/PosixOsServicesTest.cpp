@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "os/PosixOsServices.h"
+#include "os/posix/PosixOsServices.h"
 #include "tests/os/StubSupport.h"
 
 namespace {

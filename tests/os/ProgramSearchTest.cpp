@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "os/ProgramSearch.h"
+#include "os/posix/ProgramSearch.h"
 #include "tests/os/StubSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "os/Spawn.h"
+#include "os/posix/Spawn.h"
 #include "tests/os/StubSupport.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "resources/Resources.h"
-#include "ui/JPEGImage.h"
-#include "ui/JpegDecoder.h"
+#include "ui/jpeg/JpegDecoder.h"
+#include "ui/pictures/JPEGImage.h"
 
 // After the widget layer's headers: <windows.h> defines macros over some of their names.
 #include <windows.h>

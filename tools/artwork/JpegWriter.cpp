@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/JpegErrorTrap.h"
+#include "ui/jpeg/JpegErrorTrap.h"
 
 namespace artwork {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "ui/Form.h"
-#include "ui/TextCompare.h"
+#include "ui/base/TextCompare.h"
 
 namespace ui::descriptions {
 namespace {

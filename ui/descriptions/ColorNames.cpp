@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "ui/TextCompare.h"
+#include "ui/base/TextCompare.h"
 
 namespace ui::descriptions {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace ui::descriptions {
 

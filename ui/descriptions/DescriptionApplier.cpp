@@ -5,7 +5,7 @@
 
 #include "ui/Control.h"
 #include "ui/FormClass.h"
-#include "ui/TextCompare.h"
+#include "ui/base/TextCompare.h"
 #include "ui/descriptions/DescriptionError.h"
 
 namespace ui::descriptions {

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Font.h"
-#include "ui/Icon.h"
-#include "ui/JPEGImage.h"
-#include "ui/TextCompare.h"
-#include "ui/Types.h"
+#include "ui/base/Font.h"
+#include "ui/base/TextCompare.h"
+#include "ui/base/Types.h"
 #include "ui/descriptions/ColorNames.h"
 #include "ui/descriptions/PublishedProperty.h"
+#include "ui/pictures/Icon.h"
+#include "ui/pictures/JPEGImage.h"
 
 namespace ui::descriptions {
 

@@ -5,10 +5,10 @@
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/GraphicControl.h"
-#include "ui/Image.h"
-#include "ui/ImageList.h"
-#include "ui/Label.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
 #include "ui/descriptions/ClassRegistry.h"
+#include "ui/pictures/ImageList.h"
 
 namespace ui::descriptions {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "ui/TextCompare.h"
+#include "ui/base/TextCompare.h"
 #include "ui/descriptions/DescriptionApplier.h"
 #include "ui/descriptions/DescriptionError.h"
 

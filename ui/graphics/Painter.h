@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace ui::graphics {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace ui::graphics {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "ui/Font.h"
-#include "ui/Types.h"
+#include "ui/base/Font.h"
+#include "ui/base/Types.h"
 
 namespace ui::graphics {
 

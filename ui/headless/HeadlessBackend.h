@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 #include "ui/headless/HeadlessWindow.h"
 
 namespace ui {

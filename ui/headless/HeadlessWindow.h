@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 #include "ui/graphics/gdi/WindowsApi.h"
 
 namespace ui::win32 {

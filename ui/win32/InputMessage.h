@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 #include "ui/graphics/gdi/WindowsApi.h"
 
 namespace ui::win32 {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 
 namespace ui::win32 {
 

@@ -3,7 +3,7 @@
 // layer's events.
 #pragma once
 
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 #include "ui/graphics/gdi/WindowsApi.h"
 
 namespace ui::win32 {

@@ -5,7 +5,7 @@
 
 #include <X11/Xlib.h>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 #include "ui/x11/Connection.h"
 
 typedef struct _cairo_surface cairo_surface_t;

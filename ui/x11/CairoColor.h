@@ -3,7 +3,7 @@
 
 #include <cairo.h>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace ui::x11 {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 #include "ui/x11/Atoms.h"
 #include "ui/x11/Cursors.h"
 

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 
 namespace ui::x11 {
 

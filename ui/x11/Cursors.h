@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace ui::x11 {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/Font.h"
-#include "ui/Types.h"
-#include "ui/x11/BufferCopier.h"
+#include "ui/base/Font.h"
+#include "ui/base/Types.h"
 #include "ui/graphics/Surface.h"
+#include "ui/x11/BufferCopier.h"
 #include "ui/x11/Connection.h"
 
 namespace ui::x11 {

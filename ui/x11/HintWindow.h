@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "ui/Font.h"
-#include "ui/Types.h"
-#include "ui/x11/BufferCopier.h"
+#include "ui/base/Font.h"
+#include "ui/base/Types.h"
 #include "ui/graphics/Surface.h"
+#include "ui/x11/BufferCopier.h"
 #include "ui/x11/Connection.h"
 
 namespace ui::x11 {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace ui::x11 {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Backend.h"
-#include "ui/Icon.h"
+#include "ui/display/Backend.h"
+#include "ui/pictures/Icon.h"
 #include "ui/x11/Connection.h"
 
 namespace ui::x11 {

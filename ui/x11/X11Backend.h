@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 
 typedef struct _XDisplay Display;
 typedef union _XEvent XEvent;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/Backend.h"
+#include "ui/display/Backend.h"
 #include "ui/x11/BufferCopier.h"
 #include "ui/x11/Connection.h"
 #include "ui/x11/CorrectionBudget.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "ui/Utf8.h"
+#include "ui/base/Utf8.h"
 #include "ui/graphics/cairo/CairoPainter.h"
 #include "ui/graphics/cairo/EmbeddedFontFace.h"
 

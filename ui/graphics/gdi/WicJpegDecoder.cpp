@@ -1,7 +1,7 @@
 // JFIF decoding for the Windows build through the system's own codecs (the
 // Windows Imaging Component): no JPEG library ships with the cross compiler,
 // and the system's decoder is there on every machine the program runs on.
-#include "ui/JpegDecoder.h"
+#include "ui/jpeg/JpegDecoder.h"
 
 #include <algorithm>
 #include <cstdio>

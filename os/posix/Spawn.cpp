@@ -2,7 +2,7 @@
 // the program is adopted by the system's reaper and never becomes our zombie.
 // This needs no SIGCHLD handler, which would be process-wide state and could
 // take the exit status of children that other code waits for.
-#include "os/Spawn.h"
+#include "os/posix/Spawn.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,5 +1,5 @@
 // Reading UTF-8 text that may be malformed.
-#include "ui/Utf8.h"
+#include "ui/base/Utf8.h"
 
 namespace ui {
 

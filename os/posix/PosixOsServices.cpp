@@ -1,5 +1,5 @@
 // Linux implementation of the operating-system services.
-#include "os/PosixOsServices.h"
+#include "os/posix/PosixOsServices.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,13 +8,13 @@
 
 #include <cerrno>
 
-#include "os/BoundedFile.h"
-#include "os/ErrnoTranslation.h"
-#include "os/LetterCase.h"
-#include "os/MimeAssociations.h"
 #include "os/PosixPaths.h"
-#include "os/ProgramSearch.h"
-#include "os/Spawn.h"
+#include "os/posix/BoundedFile.h"
+#include "os/posix/ErrnoTranslation.h"
+#include "os/posix/LetterCase.h"
+#include "os/posix/MimeAssociations.h"
+#include "os/posix/ProgramSearch.h"
+#include "os/posix/Spawn.h"
 
 namespace os {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/Component.h"
-#include "ui/Graphic.h"
+#include "ui/pictures/Graphic.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 // Decodes a JFIF picture into a surface, safely: bad data hands back an error
 // message instead of ending the program. The desktop build decodes through
-// libjpeg (ui/JpegDecoder.cpp), the Windows build through the system's imaging
+// libjpeg (ui/jpeg/JpegDecoder.cpp), the Windows build through the system's imaging
 // component (ui/graphics/gdi/WicJpegDecoder.cpp).
 #pragma once
 

@@ -1,5 +1,5 @@
 // Search-path lookup, done before any process is forked.
-#include "os/ProgramSearch.h"
+#include "os/posix/ProgramSearch.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

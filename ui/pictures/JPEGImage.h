@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Graphic.h"
+#include "ui/pictures/Graphic.h"
 
 namespace ui {
 

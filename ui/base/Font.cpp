@@ -1,5 +1,5 @@
 // TFont: stores the look of text and reports every change.
-#include "ui/Font.h"
+#include "ui/base/Font.h"
 
 namespace ui {
 

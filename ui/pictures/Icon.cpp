@@ -1,6 +1,6 @@
 // TIcon: reads the images of an icon file (.ico), checking every field against
 // the file's bounds, and draws the largest one.
-#include "ui/Icon.h"
+#include "ui/pictures/Icon.h"
 
 #include <cstring>
 #include <optional>

@@ -12,7 +12,7 @@
 //     InitialPreference, the first of equal ones.
 // Added and removed associations, TryExec and subclasses of types are not
 // consulted by that opener and so not here either.
-#include "os/MimeAssociations.h"
+#include "os/posix/MimeAssociations.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "os/BoundedFile.h"
-#include "os/ProgramSearch.h"
+#include "os/posix/BoundedFile.h"
+#include "os/posix/ProgramSearch.h"
 
 namespace os {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/GraphicControl.h"
-#include "ui/Picture.h"
+#include "ui/pictures/Picture.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // TPicture: the holder of one graphic.
-#include "ui/Picture.h"
+#include "ui/pictures/Picture.h"
 
 namespace ui {
 

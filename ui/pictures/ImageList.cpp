@@ -1,5 +1,5 @@
 // TImageList: a numbered set of small images of one size, drawn by number.
-#include "ui/ImageList.h"
+#include "ui/pictures/ImageList.h"
 
 #include "ui/Canvas.h"
 

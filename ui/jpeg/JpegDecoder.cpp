@@ -1,5 +1,5 @@
 // JFIF decoding over libjpeg with an error handler that returns control to us.
-#include "ui/JpegDecoder.h"
+#include "ui/jpeg/JpegDecoder.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "ui/JpegErrorTrap.h"
+#include "ui/jpeg/JpegErrorTrap.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 // Translating errno as the run-time libraries of the original platform's
 // languages do on Unix for their input/output errors.
-#include "os/ErrnoTranslation.h"
+#include "os/posix/ErrnoTranslation.h"
 
 #include <sys/stat.h>
 

@@ -1,5 +1,5 @@
 // TLabel: a control that shows its caption in its font.
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 #include "ui/Form.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "os/OsServices.h"
-#include "os/StartupAnnouncer.h"
+#include "os/posix/StartupAnnouncer.h"
 
 namespace os {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace ui {
 

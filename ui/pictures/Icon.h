@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Graphic.h"
+#include "ui/pictures/Graphic.h"
 
 namespace ui {
 

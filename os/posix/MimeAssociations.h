@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "os/XdgDirectories.h"
+#include "os/posix/XdgDirectories.h"
 
 namespace os {
 

@@ -1,5 +1,5 @@
 // Rectangle arithmetic and the resolution of system colours.
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Reading the XDG variables.
-#include "os/XdgDirectories.h"
+#include "os/posix/XdgDirectories.h"
 
 #include <algorithm>
 #include <cctype>

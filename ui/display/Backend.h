@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/Types.h"
+#include "ui/base/Types.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // Non-blocking, bounded reads of regular files.
-#include "os/BoundedFile.h"
+#include "os/posix/BoundedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "os/ErrnoTranslation.h"
+#include "os/posix/ErrnoTranslation.h"
 
 namespace os {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/Graphic.h"
+#include "ui/pictures/Graphic.h"
 
 namespace ui {
 

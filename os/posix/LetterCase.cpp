@@ -1,5 +1,5 @@
 // Letter-case lookup, one folder level at a time.
-#include "os/LetterCase.h"
+#include "os/posix/LetterCase.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,11 +1,11 @@
 // TJPEGImage: a JFIF picture decoded where it is drawn; what is learnt about
 // its data is shared by its copies.
-#include "ui/JPEGImage.h"
+#include "ui/pictures/JPEGImage.h"
 
 #include "ui/Canvas.h"
-#include "ui/JpegDecoder.h"
 #include "ui/graphics/Painter.h"
 #include "ui/graphics/Surface.h"
+#include "ui/jpeg/JpegDecoder.h"
 
 namespace ui {
 

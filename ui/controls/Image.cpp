@@ -1,5 +1,5 @@
 // TImage: a control that shows a picture at its natural size from its top-left corner.
-#include "ui/Image.h"
+#include "ui/controls/Image.h"
 
 namespace ui {
 
