@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "resources/Resources.h"
-#include "ui/Font.h"
-#include "ui/Utf8.h"
+#include "ui/base/Font.h"
+#include "ui/base/Utf8.h"
 #include "ui/graphics/EmbeddedFace.h"
 #include "ui/graphics/TextEngine.h"
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "ui/Font.h"
+#include "ui/base/Font.h"
 #include "ui/graphics/EmbeddedFace.h"
 
 namespace ui::graphics {
