@@ -32,7 +32,10 @@ class Desktop {
           << "[Desktop Entry]\nType=Application\nName=App " << i << "\nExec=app" << i
           << " %f\nMimeType=image/png;application/x-app" << i << ";\n";
     }
-    for (int i = 0; i < kDataFolders; ++i) fs::create_directories(root_ / "other" / std::to_string(i));
+    for (int i = 0; i < kDataFolders; ++i) {
+      fs::create_directories(root_ / "other" / std::to_string(i));
+      fs::create_directory_symlink(root_ / "share", root_ / ("link" + std::to_string(i)));
+    }
   }
   ~Desktop() { fs::remove_all(root_); }
   Desktop(const Desktop&) = delete;
@@ -40,6 +43,7 @@ class Desktop {
 
   std::string Share() const { return (root_ / "share").string(); }
   std::string Other(int i) const { return (root_ / "other" / std::to_string(i)).string(); }
+  std::string Link(int i) const { return (root_ / ("link" + std::to_string(i))).string(); }
   std::string Config() const { return (root_ / "config").string(); }
 
  private:
@@ -73,6 +77,13 @@ void BM_ThousandRepeatedFolders(benchmark::State& state) {
   Lookup(state, dirs);
 }
 
+// The same folder under 1,000 names: links to it.
+void BM_ThousandLinksToOneFolder(benchmark::State& state) {
+  std::string dirs = TheDesktop().Share();
+  for (int i = 0; i < kDataFolders; ++i) dirs += ":" + TheDesktop().Link(i);
+  Lookup(state, dirs);
+}
+
 // 1,000 distinct folders without applications, the real one last.
 void BM_ThousandDistinctFolders(benchmark::State& state) {
   std::string dirs;
@@ -82,6 +93,7 @@ void BM_ThousandDistinctFolders(benchmark::State& state) {
 
 BENCHMARK(BM_UsualDataPath)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThousandRepeatedFolders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandLinksToOneFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThousandDistinctFolders)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -89,11 +101,11 @@ BENCHMARK(BM_ThousandDistinctFolders)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   RatioReporter reporter;
   if (!RunBenchmarks(argc, argv, reporter)) return 1;
-  if (!reporter.HasAll({"BM_UsualDataPath", "BM_ThousandRepeatedFolders", "BM_ThousandDistinctFolders"})) {
-    return 0;
-  }
+  const char* const thousands[] = {"BM_ThousandRepeatedFolders", "BM_ThousandLinksToOneFolder",
+                                   "BM_ThousandDistinctFolders"};
+  if (!reporter.HasAll({"BM_UsualDataPath", thousands[0], thousands[1], thousands[2]})) return 0;
   const double usual = reporter.At("BM_UsualDataPath");
-  for (const char* name : {"BM_ThousandRepeatedFolders", "BM_ThousandDistinctFolders"}) {
+  for (const char* name : thousands) {
     const double time = reporter.At(name);
     std::printf("%s: %.1f ms per click, %.2f x the usual data path (%.1f ms)\n", name, time / 1e6,
                 time / usual, usual / 1e6);

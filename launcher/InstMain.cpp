@@ -4,12 +4,28 @@
 #include "launcher/ComponentNamed.h"
 #include "launcher/LaunchActions.h"
 #include "os/LauncherLocation.h"
+#include "ui/Control.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 
 namespace launcher {
 
 using texts::Format;
+
+namespace {
+
+// The product as the window shows it on the hot spot clicked, without the
+// spaces that place it there; empty for a click from anything else.
+std::string ShownName(ui::TObject* sender) {
+  const auto* control = dynamic_cast<const ui::TControl*>(sender);
+  if (control == nullptr) return {};
+  const std::string& caption = control->Caption();
+  const std::size_t first = caption.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
 
 std::string ProductName;
 
@@ -45,18 +61,29 @@ void TMainForm::SetEditionCaptions(const WindowClass& windowClass) {
   if (windowClass.caption) SetCaption(Format("%s %s", {ProductName, Text(*windowClass.caption)}));
 }
 
-void TMainForm::OrvaneInstallClick(ui::TObject*) { LaunchFromCD("INSTALL", "Setup.exe"); }
-void TMainForm::TrovelInstallClick(ui::TObject*) { LaunchFromCD("Trovel", "trovel.exe"); }
-void TMainForm::NTFerroxClick(ui::TObject*) { LaunchFromCD("Ferrox5\\Ferrox", "Setup.exe"); }
-void TMainForm::RDBugInstallClick(ui::TObject*) { LaunchFromCD("RDebug", "Setup.exe"); }
-void TMainForm::ISXInstallClick(ui::TObject*) { LaunchFromCD("ISXPRESS", "Setupex.exe"); }
+void TMainForm::OrvaneInstallClick(ui::TObject* Sender) {
+  LaunchFromCD("INSTALL", "Setup.exe", std::nullopt, ShownName(Sender));
+}
+void TMainForm::TrovelInstallClick(ui::TObject* Sender) {
+  LaunchFromCD("Trovel", "trovel.exe", std::nullopt, ShownName(Sender));
+}
+void TMainForm::NTFerroxClick(ui::TObject* Sender) {
+  LaunchFromCD("Ferrox5\\Ferrox", "Setup.exe", std::nullopt, ShownName(Sender));
+}
+void TMainForm::RDBugInstallClick(ui::TObject* Sender) {
+  LaunchFromCD("RDebug", "Setup.exe", std::nullopt, ShownName(Sender));
+}
+void TMainForm::ISXInstallClick(ui::TObject* Sender) {
+  LaunchFromCD("ISXPRESS", "Setupex.exe", std::nullopt, ShownName(Sender));
+}
 void TMainForm::BrowseCDClick(ui::TObject*) { BrowseCD(services_.os, services_.texts); }
 void TMainForm::OnlineRegClick(ui::TObject*) {
   OpenRegistration(services_.os, services_.texts, reinterpret_cast<os::OwnerWindow>(Handle()));
 }
 
 void TMainForm::LaunchFromCD(std::string_view cdFolder, std::string_view programFile,
-                             const std::optional<std::vector<std::string>>& commandLine) {
+                             const std::optional<std::vector<std::string>>& commandLine,
+                             std::string_view shownName) {
   os::OsServices& os = services_.os;
   const os::LauncherLocation location = os::LauncherLocation::Of(os);
   const std::string installerFolder = location.Below(cdFolder);
@@ -65,8 +92,8 @@ void TMainForm::LaunchFromCD(std::string_view cdFolder, std::string_view program
   }
   const std::string programPath = installerFolder + location.Separator() + std::string(programFile);
   // The folder stays the current directory even when the start fails.
-  const os::Result<void> started =
-      os.StartProcess(programPath, commandLine, {os::ShowMode::Normal, os::StartupFeedback::On});
+  const os::Result<void> started = os.StartProcess(
+      programPath, commandLine, {os::ShowMode::Normal, os::StartupFeedback::On, std::string(shownName)});
   if (!started) RaiseInOutError(started.Error(), services_.texts);
 }
 

@@ -46,9 +46,11 @@ class TMainForm : public ui::TForm {
   // and starts `programFile` there, without waiting. The folder stays the
   // current directory afterwards. Throws os::EInOutError, having started
   // nothing and kept the current directory, when the folder cannot be entered;
-  // and, the folder entered, when the program cannot be started.
+  // and, the folder entered, when the program cannot be started. The desktop's
+  // start-up feedback shows it as `shownName`, or as its file when empty.
   void LaunchFromCD(std::string_view cdFolder, std::string_view programFile,
-                    const std::optional<std::vector<std::string>>& commandLine = std::nullopt);
+                    const std::optional<std::vector<std::string>>& commandLine = std::nullopt,
+                    std::string_view shownName = {});
 
   // The controls of the description.
   ui::TImage& Temple() const;

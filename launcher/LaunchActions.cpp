@@ -32,6 +32,15 @@ std::vector<std::vector<std::string>> FileManagerCommands(os::PathStyle style, c
   return commands;
 }
 
+// What the explorer is asked to show: the drive's root. "D:" alone names the
+// drive's current folder, which the last installer click left in that
+// installer's folder; a share or a mount point has no current folder and is
+// its own root.
+std::string RootOfDrive(os::PathStyle style, const std::string& drive) {
+  if (style == os::PathStyle::Windows && drive.ends_with(':')) return drive + '\\';
+  return drive;
+}
+
 // A program that is there, whether or not it then started.
 bool IsThere(const os::Result<void>& run) {
   return run || run.Error().code != os::kFileNotFound;
@@ -47,6 +56,7 @@ std::string Explanation(os::FailureCause cause, const texts::LaunchTexts& texts)
       return texts.LoadResString(texts::SMountWithoutExec);
     case os::FailureCause::NotAProgram:
       return texts.LoadResString(texts::SNotAProgram);
+    case os::FailureCause::WindowsProgram:  // said instead of the number, not after it
     case os::FailureCause::Unspecified:
       break;
   }
@@ -57,7 +67,7 @@ std::string Explanation(os::FailureCause cause, const texts::LaunchTexts& texts)
 
 void BrowseCD(os::OsServices& os, const texts::LaunchTexts& texts) {
   const os::PathStyle style = os.Style();
-  const std::string drive = os::LauncherLocation::DriveOf(os);
+  const std::string drive = RootOfDrive(style, os::LauncherLocation::DriveOf(os));
   const std::string_view explorer = style == os::PathStyle::Windows ? kWindowsExplorer : kPosixExplorer;
   if (IsThere(os.RunCommand({std::string(explorer), drive}, os::ShowMode::Maximized))) return;
   // The first file manager that is there is the one started; whether it then
@@ -80,6 +90,10 @@ void OpenRegistration(os::OsServices& os, const texts::LaunchTexts& texts, os::O
 }
 
 void RaiseInOutError(const os::SystemError& error, const texts::LaunchTexts& texts) {
+  // A number would only mislead: the file is a program, of another system.
+  if (error.cause == os::FailureCause::WindowsProgram) {
+    throw os::NoProgramError(texts.LoadResString(texts::SWindowsProgramWithoutWine));
+  }
   const std::string message = texts::InOutErrorText(error.code, texts);
   const std::string explanation = Explanation(error.cause, texts);
   if (explanation.empty()) throw os::EInOutError(error.code, message);

@@ -20,7 +20,8 @@ void OpenRegistration(os::OsServices& os, const texts::LaunchTexts& texts, os::O
 
 // Throws os::EInOutError for a disc folder that could not be entered or a
 // program of it that could not be started, adding why in a sentence of its own
-// where the user can act on the reason.
+// where the user can act on the reason; os::NoProgramError, without a number,
+// for a Windows program that nothing here can run.
 [[noreturn]] void RaiseInOutError(const os::SystemError& error, const texts::LaunchTexts& texts);
 
 }  // namespace launcher

@@ -13,7 +13,6 @@
 #include "os/win32/Win32OsServices.h"
 #include "texts/LanguageChoice.h"
 #include "texts/LaunchTexts.h"
-#include "ui/win32/AnsiText.h"
 #include "ui/win32/Win32Backend.h"
 
 namespace launcher {
@@ -25,12 +24,11 @@ int RunOnPlatform(std::span<char* const>, const ProgramIdentity&) {
   try {
     backend = std::make_unique<ui::win32::Win32Backend>(LAUNCHER_PROGRAM_ICON);
     os::win32::Win32OsServices services;
-    // The application's title comes from the program file's name alone, in
-    // the widget layer's UTF-8.
+    // The application's title comes from the program file's name alone; the
+    // services and the widget layer both speak UTF-8.
     const std::string ownPath = services.OwnPath().Value();
-    const std::string fileName =
-        ownPath.substr(os::WindowsLauncherFolder(ownPath, os::AnsiCodePage::System()).size());
-    return RunLauncher(*backend, services, ui::win32::Utf8FromAnsi(fileName), BuildEdition(), texts);
+    const std::string fileName = ownPath.substr(os::WindowsLauncherFolder(ownPath).size());
+    return RunLauncher(*backend, services, fileName, BuildEdition(), texts);
   } catch (const std::exception& error) {
     return ReportStartupError(error, backend.get(), texts);
   }

@@ -41,7 +41,9 @@ int RunOnPlatform(std::span<char* const> arguments, const ProgramIdentity& ident
     if (const auto icon = resources::Find("icon/Install.netwm")) backend->SetProgramIcon(*icon);
     os::PosixOsServices services;
     services.SetStartupAnnouncer({
-        [&backend](const std::string& program) { return backend->BeginStartupFeedback(program); },
+        [&backend](const os::Announcement& start) {
+          return backend->BeginStartupFeedback(start.name, start.programPath, start.icon);
+        },
         [&backend](const std::string& id) { backend->CancelStartupFeedback(id); },
     });
     const std::string programPath = services.OwnPath().Value();

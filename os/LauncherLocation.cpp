@@ -10,7 +10,7 @@ LauncherLocation LauncherLocation::Of(OsServices& os) {
   LauncherLocation location;
   const std::string ownPath = os.OwnPath().Value();
   if (os.Style() == PathStyle::Windows) {
-    location.folder_ = WindowsLauncherFolder(ownPath, AnsiCodePage::System());
+    location.folder_ = WindowsLauncherFolder(ownPath);
     location.separator_ = '\\';
   } else {
     location.folder_ = PosixLauncherFolder(ownPath);
@@ -21,7 +21,7 @@ LauncherLocation LauncherLocation::Of(OsServices& os) {
 
 std::string LauncherLocation::DriveOf(OsServices& os) {
   const std::string ownPath = os.OwnPath().Value();
-  return os.Style() == PathStyle::Windows ? WindowsLauncherDrive(ownPath, AnsiCodePage::System())
+  return os.Style() == PathStyle::Windows ? WindowsLauncherDrive(ownPath)
                                           : os.MountPointOf(ownPath).Value();
 }
 

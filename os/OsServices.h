@@ -21,12 +21,15 @@ enum class ShowMode : int {
   Show = 5,       // SW_SHOW: current size and position
 };
 
-// Start settings of a new process: the show mode and whether the pointer
-// shows start-up feedback while the program comes up.
+// Start settings of a new process: the show mode, whether the pointer shows
+// start-up feedback while the program comes up, and what a desktop whose
+// feedback names the program calls it (the product as the window shows it;
+// empty for the program's file name).
 enum class StartupFeedback { Off, On };
 struct StartSettings {
   ShowMode show = ShowMode::Normal;
   StartupFeedback feedback = StartupFeedback::Off;
+  std::string feedbackName;
   friend bool operator==(const StartSettings&, const StartSettings&) = default;
 };
 

@@ -48,6 +48,7 @@ Result<void> RecordingOsServices::StartProcess(const std::string& applicationPat
   if (commandLine) call += " " + QuotedList(*commandLine);
   call += " " + Show(settings.show);
   call += settings.feedback == StartupFeedback::On ? " feedback=on" : " feedback=off";
+  if (!settings.feedbackName.empty()) call += " name=" + Quoted(settings.feedbackName);
   calls.push_back(call);
   if (startFailure) return *startFailure;
   return {};

@@ -32,6 +32,7 @@ class RecordingOsServices : public OsServices {
   //   cd "D:\INSTALL"
   //   start "D:\INSTALL\Setup.exe" show=1 feedback=on
   //   start "/x/Setup" ["Setup" "-q"] show=1 feedback=off
+  //   start "/media/cdrom/Trovel/trovel.exe" show=1 feedback=on name="Trovel"
   //   run ["xdg-open" "/media/cdrom"] show=3
   //   open "D:\Register.HTM" show=3 owner=7
   // A failed folder change is recorded too.

@@ -29,6 +29,7 @@ enum class FailureCause {
   NotExecutable,         // the file lacks the right to be run
   MountForbidsPrograms,  // the file system holding it is mounted without that right
   NotAProgram,           // it is a folder, or not in a format this system runs
+  WindowsProgram,        // a Windows program, and nothing here runs those
 };
 
 struct SystemError {

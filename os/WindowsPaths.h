@@ -1,5 +1,7 @@
 // Where the launcher is, by the rules for Windows paths: drive letters, server
-// shares and "\" separators in the system's ANSI code page.
+// shares and "\" separators. The services spell paths in UTF-8, where no byte
+// of a multi-byte character is a "\" or ":" and a path splits byte by byte;
+// a path in an ANSI code page with two-byte characters names its code page.
 #pragma once
 
 #include <array>
@@ -15,9 +17,6 @@ class AnsiCodePage {
   static AnsiCodePage SingleByte() { return AnsiCodePage{}; }
   // The Japanese code page 932, whose lead bytes are 0x81-0x9F and 0xE0-0xFC.
   static AnsiCodePage Japanese();
-  // The code page the running system spells paths in: on Windows its ANSI
-  // code page, elsewhere single-byte.
-  static AnsiCodePage System();
   // `leadBytes[b]` tells whether byte b opens a two-byte character.
   static AnsiCodePage WithLeadBytes(const std::array<bool, 256>& leadBytes);
 

@@ -29,6 +29,7 @@ inline constexpr ResourceString SMountWithoutExec{"SMountWithoutExec"};
 inline constexpr ResourceString SNotAProgram{"SNotAProgram"};
 inline constexpr ResourceString SNoFileManager{"SNoFileManager"};
 inline constexpr ResourceString SNoDocumentProgram{"SNoDocumentProgram"};
+inline constexpr ResourceString SWindowsProgramWithoutWine{"SWindowsProgramWithoutWine"};
 // The error box's caption when start-up fails, and the input/output error's
 // messages by code; SInOutErrorCode fills "%s" with any other code.
 inline constexpr ResourceString SApplicationError{"SApplicationError"};
@@ -55,7 +56,7 @@ inline constexpr ResourceString kCodeTexts[] = {
     SNotAProgram, SNoFileManager, SNoDocumentProgram, SApplicationError, SFileNotFound,
     SInvalidFileName, STooManyOpenFiles, SFileAccessDenied, SReadBeyondEnd, SDiskFull,
     SInvalidNumericInput, SInOutErrorCode, SHelpUsage, SHelpPurpose, SHelpOptionHelp,
-    SHelpOptionVersion, SVersionEdition, SUnknownOption,
+    SHelpOptionVersion, SVersionEdition, SUnknownOption, SWindowsProgramWithoutWine,
 };
 
 // Fills each "%s" of `pattern` with the next argument, inserted literally, so a

@@ -14,13 +14,11 @@
 // consulted by that opener and so not here either.
 #include "os/posix/MimeAssociations.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -31,31 +29,12 @@ namespace os {
 
 namespace {
 
-// Folders below a desktop-file folder are searched this deep at most, each once.
-constexpr int kMaximumFolderDepth = 16;
+using Trees = std::vector<DesktopFileIndex::DataFolder>;
 
 std::optional<std::string> TextOf(const std::string& path) {
   Result<std::string> text = ReadBoundedFile(path);
   if (!text) return std::nullopt;
   return text.Value();
-}
-
-bool IsFolder(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// The entries of `folder` that a shell's "*" would list, in byte order.
-std::vector<std::string> VisibleEntries(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* listing = opendir(folder.c_str());
-  if (!listing) return names;
-  while (const dirent* entry = readdir(listing)) {
-    if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
-  }
-  closedir(listing);
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 std::string UpToSemicolon(std::string_view value) {
@@ -128,34 +107,32 @@ std::string DefaultInList(std::string_view list, std::string_view mimeType) {
 // Whether xdg-mime takes `id` as a default: in the first data folder that has
 // a desktop file of that name, as "vendor-app" under "vendor/" or in
 // "applications" or one folder below it, the file names a program that runs.
-bool DefaultCanRun(const std::string& id, const XdgDirectories& directories, std::string_view searchPath) {
-  for (const std::string& data : directories.data) {
-    const std::string applications = data + "/applications";
-    const std::string legacy = data + "/applnk";
-    if (!IsFolder(applications) && !IsFolder(legacy)) continue;
-    std::vector<std::string> candidates;
+bool DefaultCanRun(const std::string& id, const Trees& trees, std::string_view searchPath) {
+  for (const DesktopFileIndex::DataFolder& data : trees) {
+    if (data.applications.root.empty() && data.applnk.root.empty()) continue;
+    std::vector<std::pair<const DesktopFileIndex::Tree*, std::string>> candidates;
     if (const auto dash = id.find('-'); dash != std::string::npos) {
       const std::string vendorPath = id.substr(0, id.rfind('-')) + "/" + id.substr(dash + 1);
-      candidates.push_back(applications + "/" + vendorPath);
-      candidates.push_back(legacy + "/" + vendorPath);
+      candidates.emplace_back(&data.applications, vendorPath);
+      candidates.emplace_back(&data.applnk, vendorPath);
     }
-    for (const std::string& folder : {applications, legacy}) {
-      candidates.push_back(folder + "/" + id);
-      for (const std::string& sub : VisibleEntries(folder)) {
-        if (IsFolder(folder + "/" + sub)) candidates.push_back(folder + "/" + sub + "/" + id);
+    for (const DesktopFileIndex::Tree* tree : {&data.applications, &data.applnk}) {
+      candidates.emplace_back(tree, id);
+      for (const DesktopFileIndex::Folder& folder : tree->folders) {
+        if (!folder.relative.empty() && folder.relative.find('/') == std::string::npos)
+          candidates.emplace_back(tree, folder.relative + "/" + id);
       }
     }
-    for (const std::string& candidate : candidates) {
-      if (const auto text = TextOf(candidate)) {
-        return CanRun(ExecOfAnyGroup(*text), searchPath);
-      }
+    for (const auto& [tree, relative] : candidates) {
+      if (!tree->HasFile(relative)) continue;
+      if (const auto text = TextOf(tree->root + "/" + relative)) return CanRun(ExecOfAnyGroup(*text), searchPath);
     }
   }
   return false;
 }
 
 std::string DefaultFromMimeAppsLists(std::string_view mimeType, const XdgDirectories& directories,
-                                     std::string_view searchPath) {
+                                     const Trees& trees, std::string_view searchPath) {
   std::vector<std::string> folders = directories.config;
   for (const std::string& data : directories.data) folders.push_back(data + "/applications");
   for (const std::string& folder : folders) {
@@ -168,7 +145,7 @@ std::string DefaultFromMimeAppsLists(std::string_view mimeType, const XdgDirecto
       const auto list = TextOf(folder + "/" + name);
       if (!list) continue;
       const std::string id = DefaultInList(*list, mimeType);
-      if (!id.empty() && DefaultCanRun(id, directories, searchPath)) return id;
+      if (!id.empty() && DefaultCanRun(id, trees, searchPath)) return id;
     }
   }
   return {};
@@ -199,25 +176,6 @@ std::string DefaultFromCaches(std::string_view mimeType, const XdgDirectories& d
   return {};
 }
 
-// Calls `visit` with each desktop file below `folder`, the files of a folder
-// before its sub-folders, each folder once.
-template <class Visit>
-void ForEachDesktopFile(const std::string& folder, std::set<std::pair<dev_t, ino_t>>& seen, int depth,
-                        Visit&& visit) {
-  struct stat status {};
-  if (depth > kMaximumFolderDepth || stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-      !seen.insert({status.st_dev, status.st_ino}).second) {
-    return;
-  }
-  const std::vector<std::string> entries = VisibleEntries(folder);
-  for (const std::string& name : entries) {
-    if (name.ends_with(".desktop")) visit(folder + "/" + name, name);
-  }
-  for (const std::string& name : entries) {
-    if (IsFolder(folder + "/" + name)) ForEachDesktopFile(folder + "/" + name, seen, depth + 1, visit);
-  }
-}
-
 int InitialPreference(std::string_view text) {
   for (const std::string_view line : BoundedLines(text)) {
     const auto at = line.find("InitialPreference=");
@@ -233,23 +191,25 @@ int InitialPreference(std::string_view text) {
   return 0;
 }
 
-std::string MostPreferredDeclaring(std::string_view mimeType, const XdgDirectories& directories) {
+std::string MostPreferredDeclaring(std::string_view mimeType, const Trees& trees) {
   const std::string declaration = std::string(mimeType) + ";";
   std::string best;
   int bestPreference = -1;
-  std::set<std::pair<dev_t, ino_t>> seen;
-  for (const std::string& data : directories.data) {
-    seen.clear();
-    ForEachDesktopFile(data + "/applications", seen, 0,
-                       [&](const std::string& path, const std::string& name) {
-                         const auto text = TextOf(path);
-                         if (!text || text->find(declaration) == std::string::npos) return;
-                         const int preference = InitialPreference(*text);
-                         if (preference > bestPreference) {
-                           bestPreference = preference;
-                           best = name;
-                         }
-                       });
+  for (const DesktopFileIndex::DataFolder& data : trees) {
+    const DesktopFileIndex::Tree& applications = data.applications;
+    for (const DesktopFileIndex::Folder& folder : applications.folders) {
+      for (const std::string& name : folder.fileNames) {
+        if (!name.ends_with(".desktop")) continue;
+        const std::string relative = folder.relative.empty() ? name : folder.relative + "/" + name;
+        const auto text = TextOf(applications.root + "/" + relative);
+        if (!text || text->find(declaration) == std::string::npos) continue;
+        const int preference = InitialPreference(*text);
+        if (preference > bestPreference) {
+          bestPreference = preference;
+          best = name;
+        }
+      }
+    }
   }
   return best;
 }
@@ -257,32 +217,20 @@ std::string MostPreferredDeclaring(std::string_view mimeType, const XdgDirectori
 // The desktop file the opener runs for `id`: in the first data folder where
 // "applications", or a folder below it, has the file as named or as
 // "vendor/app" for "vendor-app".
-std::optional<std::string> DesktopFileTheOpenerRuns(const std::string& id,
-                                                    const XdgDirectories& directories) {
+std::optional<std::string> DesktopFileTheOpenerRuns(const std::string& id, const Trees& trees) {
   std::string vendorForm = id;
   if (const auto dash = vendorForm.find('-'); dash != std::string::npos) vendorForm[dash] = '/';
-  std::set<std::pair<dev_t, ino_t>> seen;
-  std::optional<std::string> found;
-  const auto search = [&](const auto& self, const std::string& folder, int depth) -> void {
-    struct stat status {};
-    if (found || depth > kMaximumFolderDepth || stat(folder.c_str(), &status) != 0 ||
-        !S_ISDIR(status.st_mode) || !seen.insert({status.st_dev, status.st_ino}).second) {
-      return;
-    }
-    for (const std::string& candidate : {folder + "/" + id, folder + "/" + vendorForm}) {
-      if (TextOf(candidate)) {
-        found = candidate;
-        return;
+  for (const DesktopFileIndex::DataFolder& data : trees) {
+    const DesktopFileIndex::Tree& applications = data.applications;
+    for (const DesktopFileIndex::Folder& folder : applications.folders) {
+      const std::string prefix = folder.relative.empty() ? "" : folder.relative + "/";
+      for (const std::string& candidate : {prefix + id, prefix + vendorForm}) {
+        if (applications.HasFile(candidate) && TextOf(applications.root + "/" + candidate))
+          return applications.root + "/" + candidate;
       }
     }
-    for (const std::string& name : VisibleEntries(folder)) self(self, folder + "/" + name, depth + 1);
-  };
-  for (const std::string& data : directories.data) {
-    seen.clear();
-    search(search, data + "/applications", 0);
-    if (found) break;
   }
-  return found;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -299,21 +247,30 @@ std::string MimeTypeOfDocument(std::string_view path) {
 }
 
 bool HasAssociatedApplication(std::string_view mimeType, const XdgDirectories& given,
-                              std::string_view searchPath) {
+                              std::string_view searchPath, DesktopFileIndex& index) {
   // Every step looks only inside a data folder's "applications" (or its older
   // "applnk"); a folder with neither is left out once here, not at each step.
   XdgDirectories directories = given;
   std::erase_if(directories.data, [](const std::string& data) {
-    return !IsFolder(data + "/applications") && !IsFolder(data + "/applnk");
+    struct stat applications {}, applnk {};
+    return !(stat((data + "/applications").c_str(), &applications) == 0 && S_ISDIR(applications.st_mode)) &&
+           !(stat((data + "/applnk").c_str(), &applnk) == 0 && S_ISDIR(applnk.st_mode));
   });
-  std::string id = DefaultFromMimeAppsLists(mimeType, directories, searchPath);
+  const Trees& trees = index.For(directories.data);
+  std::string id = DefaultFromMimeAppsLists(mimeType, directories, trees, searchPath);
   if (id.empty()) id = DefaultFromCaches(mimeType, directories);
-  if (id.empty()) id = MostPreferredDeclaring(mimeType, directories);
+  if (id.empty()) id = MostPreferredDeclaring(mimeType, trees);
   if (id.empty()) return false;
-  const auto desktopFile = DesktopFileTheOpenerRuns(id, directories);
+  const auto desktopFile = DesktopFileTheOpenerRuns(id, trees);
   if (!desktopFile) return false;
   const auto text = TextOf(*desktopFile);
   return text && CanRun(ExecOfDesktopEntry(*text), searchPath);
+}
+
+bool HasAssociatedApplication(std::string_view mimeType, const XdgDirectories& directories,
+                              std::string_view searchPath) {
+  DesktopFileIndex index;
+  return HasAssociatedApplication(mimeType, directories, searchPath, index);
 }
 
 }  // namespace os

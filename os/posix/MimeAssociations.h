@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "os/posix/DesktopFileIndex.h"
 #include "os/posix/XdgDirectories.h"
 
 namespace os {
@@ -17,6 +18,11 @@ std::string MimeTypeOfDocument(std::string_view path);
 // and desktop files is there and its program is found on `searchPath`.
 // Every file is read without blocking and within bounds, so a hostile or
 // broken desktop configuration makes the answer no, never a hang.
+// `index` keeps what the walk of the desktop-file folders found for the
+// lookups after this one: the folders are walked again only once they change.
+bool HasAssociatedApplication(std::string_view mimeType, const XdgDirectories& directories,
+                              std::string_view searchPath, DesktopFileIndex& index);
+// The same with a walk of its own.
 bool HasAssociatedApplication(std::string_view mimeType, const XdgDirectories& directories,
                               std::string_view searchPath);
 

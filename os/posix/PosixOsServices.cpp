@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "os/PosixPaths.h"
 #include "os/posix/BoundedFile.h"
@@ -15,6 +16,7 @@
 #include "os/posix/MimeAssociations.h"
 #include "os/posix/ProgramSearch.h"
 #include "os/posix/Spawn.h"
+#include "os/posix/WindowsProgram.h"
 
 namespace os {
 
@@ -105,17 +107,39 @@ Result<void> PosixOsServices::StartProcess(const std::string& applicationPath,
                                            const StartSettings& settings) {
   const std::string program = WithExistingLetterCase(applicationPath);
   const bool hasArguments = commandLine && !commandLine->empty();
-  const int error = Spawn(program, hasArguments ? *commandLine : std::vector{program},
-                          settings.feedback == StartupFeedback::On);
+  const std::vector<std::string> arguments = hasArguments ? *commandLine : std::vector{program};
+  std::optional<Announcement> feedback;
+  if (settings.feedback == StartupFeedback::On) feedback = Announcement{settings.feedbackName, program, {}};
+  if (IsWindowsProgram(program)) return StartWindowsProgram(program, arguments, feedback);
+  const int error = Spawn(program, arguments, feedback);
   if (error == 0) return {};
   return StartFailure(error, program);
+}
+
+Result<void> PosixOsServices::StartWindowsProgram(const std::string& program,
+                                                  const std::vector<std::string>& arguments,
+                                                  std::optional<Announcement> feedback) {
+  const std::optional<std::string> runner = FindProgram(kWindowsProgramRunner, SearchPathOfEnvironment());
+  if (!runner) {
+    return SystemError{
+        kBadExeFormat, FailureCause::WindowsProgram,
+        std::string("Programme Windows, et pas de ") + kWindowsProgramRunner + " : " + program};
+  }
+  // The runner takes the program's path in place of its name, then its arguments.
+  std::vector<std::string> runnerArguments{kWindowsProgramRunner, program};
+  runnerArguments.insert(runnerArguments.end(), arguments.begin() + 1, arguments.end());
+  // Shown with the runner's icon: the program's own is inside the file.
+  if (feedback) feedback->icon = kWindowsProgramRunner;
+  const int error = Spawn(*runner, runnerArguments, feedback);
+  if (error == 0) return {};
+  return StartFailure(error, *runner);
 }
 
 Result<void> PosixOsServices::RunCommand(const std::vector<std::string>& command, ShowMode) {
   if (command.empty()) return SystemError{kFileNotFound};
   const std::optional<std::string> program = FindProgram(command.front(), SearchPathOfEnvironment());
   if (!program) return SystemError{kFileNotFound};
-  const int error = Spawn(*program, command, true);
+  const int error = Spawn(*program, command, Announcement{{}, *program, {}});
   if (error == 0) return {};
   return StartFailure(error, *program);
 }
@@ -126,15 +150,16 @@ Result<void> PosixOsServices::OpenDocument(OwnerWindow, const std::string& path,
   if (stat(document.c_str(), &status) != 0) return ErrorFromErrno(errno, document);
   const std::string mimeType = MimeTypeOfDocument(document);
   if (!mimeType.empty() &&
-      !HasAssociatedApplication(mimeType, XdgDirectories::FromEnvironment(), SearchPathOfEnvironment())) {
+      !HasAssociatedApplication(mimeType, XdgDirectories::FromEnvironment(), SearchPathOfEnvironment(),
+                                desktopFiles_)) {
     return SystemError{kNoAssociation};
   }
   return RunCommand({kDesktopOpener, document}, show);
 }
 
 int PosixOsServices::Spawn(const std::string& program, const std::vector<std::string>& arguments,
-                           bool feedback) {
-  const std::string id = feedback && announcer_.begin ? announcer_.begin(program) : std::string();
+                           const std::optional<Announcement>& feedback) {
+  const std::string id = feedback && announcer_.begin ? announcer_.begin(*feedback) : std::string();
   if (id.empty()) return SpawnDetached(program, arguments);
   const int error = SpawnDetached(program, arguments, {"DESKTOP_STARTUP_ID=" + id});
   if (error != 0 && announcer_.cancel) announcer_.cancel(id);

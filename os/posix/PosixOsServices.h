@@ -3,9 +3,13 @@
 // found whatever their letter case, as a disc's names may come out in another.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "os/OsServices.h"
+#include "os/posix/DesktopFileIndex.h"
 #include "os/posix/StartupAnnouncer.h"
 
 namespace os {
@@ -25,9 +29,10 @@ class PosixOsServices : public OsServices {
   Result<void> SetCurrentDirectory(const std::string& path) override;
   // Show modes have no meaning for another program's windows here: they are
   // recorded intent, not passed on; start-up feedback goes through the
-  // announcer. A program that
-  // may not be run says why: no right to run it, a file system mounted
-  // without that right, or not a program at all.
+  // announcer. A Windows program is run through kWindowsProgramRunner, found
+  // on the search path, in the same current directory. A program that may
+  // not be run says why: no right to run it, a file system mounted without
+  // that right, not a program at all, or a Windows program with no runner.
   Result<void> StartProcess(const std::string& applicationPath,
                             const std::optional<std::vector<std::string>>& commandLine,
                             const StartSettings& settings) override;
@@ -43,11 +48,18 @@ class PosixOsServices : public OsServices {
   void SetStartupAnnouncer(StartupAnnouncer announcer) { announcer_ = std::move(announcer); }
 
  private:
-  // Starts `program`, with start-up feedback when asked and an announcer is
-  // set; 0 or the error code.
-  int Spawn(const std::string& program, const std::vector<std::string>& arguments, bool feedback);
+  // Starts `program`, with start-up feedback when one is given and an
+  // announcer is set; 0 or the error code.
+  int Spawn(const std::string& program, const std::vector<std::string>& arguments,
+            const std::optional<Announcement>& feedback);
+  Result<void> StartWindowsProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                   std::optional<Announcement> feedback);
 
   StartupAnnouncer announcer_;
+  // The desktop files the opener would choose from: walked once, for the
+  // HTML and then the plain-text lookup of one click and for later clicks,
+  // until their folders change.
+  DesktopFileIndex desktopFiles_;
 };
 
 }  // namespace os

@@ -8,10 +8,17 @@
 
 namespace os {
 
+// A program about to be started, as the feedback names it.
+struct Announcement {
+  std::string name;         // what the user knows it as
+  std::string programPath;  // the file started
+  std::string icon;         // an icon theme's name for it; empty for none
+};
+
 struct StartupAnnouncer {
-  // Announces the start of `programPath`; returns the id the program finds
-  // in DESKTOP_STARTUP_ID, or nothing for no feedback.
-  std::function<std::string(const std::string& programPath)> begin;
+  // Announces a start; returns the id the program finds in
+  // DESKTOP_STARTUP_ID, or nothing for no feedback.
+  std::function<std::string(const Announcement& announcement)> begin;
   // The program announced as `id` could not be started after all.
   std::function<void(const std::string& id)> cancel;
 };

@@ -1,11 +1,15 @@
 // Reading the XDG variables.
 #include "os/posix/XdgDirectories.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <set>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace os {
 
@@ -16,19 +20,35 @@ std::string WithoutTrailingSlashes(std::string_view folder) {
   return std::string(folder);
 }
 
+// The folders already listed: by identity where the folder is there, so
+// that one folder under many names (links, "/usr/./share") is searched
+// once; by name where it is not.
+class SeenFolders {
+ public:
+  // True the first time `folder` is offered.
+  bool FirstTime(std::string_view folder) {
+    struct stat status {};
+    const std::string name = WithoutTrailingSlashes(folder);
+    if (stat(name.c_str(), &status) == 0) return identities_.insert({status.st_dev, status.st_ino}).second;
+    return names_.insert(name).second;
+  }
+
+ private:
+  std::set<std::pair<dev_t, ino_t>> identities_;
+  std::unordered_set<std::string> names_;
+};
+
 // Appends the absolute entries of the variable (or of `fallback` when it is
-// unset or empty) that `seen` does not hold yet.
-void AppendEntries(std::vector<std::string>& folders, std::unordered_set<std::string>& seen,
-                   const char* variable, const std::string& fallback) {
+// unset or empty) that were not seen yet.
+void AppendEntries(std::vector<std::string>& folders, SeenFolders& seen, const char* variable,
+                   const std::string& fallback) {
   const char* value = std::getenv(variable);
   const std::string list = value && *value ? value : fallback;
   std::string_view rest = list;
   while (true) {
     const auto end = rest.find(':');
     const std::string_view entry = rest.substr(0, end);
-    if (entry.starts_with('/') && seen.insert(WithoutTrailingSlashes(entry)).second) {
-      folders.emplace_back(entry);
-    }
+    if (entry.starts_with('/') && seen.FirstTime(entry)) folders.emplace_back(entry);
     if (end == std::string_view::npos) return;
     rest.remove_prefix(end + 1);
   }
@@ -43,10 +63,10 @@ std::string Home() {
 
 XdgDirectories XdgDirectories::FromEnvironment() {
   XdgDirectories directories;
-  std::unordered_set<std::string> seenConfig;
+  SeenFolders seenConfig;
   AppendEntries(directories.config, seenConfig, "XDG_CONFIG_HOME", Home() + "/.config");
   AppendEntries(directories.config, seenConfig, "XDG_CONFIG_DIRS", "/etc/xdg");
-  std::unordered_set<std::string> seenData;
+  SeenFolders seenData;
   AppendEntries(directories.data, seenData, "XDG_DATA_HOME", Home() + "/.local/share");
   AppendEntries(directories.data, seenData, "XDG_DATA_DIRS", "/usr/local/share/:/usr/share/");
 

@@ -14,8 +14,9 @@ struct XdgDirectories {
   std::string menuPrefix;             // XDG_MENU_PREFIX, such as "gnome-"
 
   // From the environment, with the XDG defaults for unset or empty variables.
-  // Only absolute folders are kept. A folder named again is dropped, with or
-  // without a trailing "/": the first naming already decides every lookup.
+  // Only absolute folders are kept. A folder named again is dropped, whether
+  // by the same name, with or without a trailing "/", or by another (a link
+  // to it): the first naming already decides every lookup.
   static XdgDirectories FromEnvironment();
 };
 

@@ -1,22 +1,21 @@
 // The Windows calls behind the services, each made as the launch actions
-// require it and its result translated into the services' codes.
+// require it and its result translated into the services' codes. Every call
+// is the wide one: paths and texts pass in UTF-8 and reach the system whole,
+// whatever the ANSI code page can spell.
 #include "os/win32/Win32OsServices.h"
 
-
 #include "os/win32/CommandLine.h"
+#include "os/win32/LongPaths.h"
+#include "os/win32/PassingFailures.h"
+#include "os/win32/WideText.h"
 #include "os/win32/WindowsApi.h"
 
 namespace os::win32 {
 
 namespace {
 
-// WinExec and ShellExecuteA report success by any value above 31.
+// ShellExecuteW reports success by any value above 31.
 constexpr INT_PTR kHighestFailure = 31;
-
-Result<void> ResultOf(INT_PTR returned) {
-  if (returned > kHighestFailure) return {};
-  return SystemError(static_cast<int>(returned));
-}
 
 SystemError LastError(const std::string& what) {
   const DWORD code = GetLastError();
@@ -24,61 +23,79 @@ SystemError LastError(const std::string& what) {
                      what + " (erreur " + std::to_string(code) + ")");
 }
 
+// Starts a program with its first window shown as `show` asks, trying again
+// after a failure that may pass.
+Result<void> Start(const std::wstring* applicationName, const std::wstring& commandLine, DWORD startFlags,
+                   ShowMode show) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = startFlags;
+  startup.wShowWindow = static_cast<WORD>(show);
+  const unsigned long error = RetryingPassingFailures([&]() -> unsigned long {
+    // CreateProcessW may write into the command line: each attempt has its own copy.
+    std::wstring line = commandLine;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(applicationName ? applicationName->c_str() : nullptr, line.empty() ? nullptr : line.data(),
+                        nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &started)) {
+      return GetLastError();
+    }
+    // Nothing waits for the program or its first thread.
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return 0;
+  });
+  if (error != 0) return SystemError(static_cast<int>(error));
+  return {};
+}
+
 }  // namespace
 
 Result<std::string> Win32OsServices::OwnPath() {
   // The buffer grows until the whole path fits: a path may be longer than
   // MAX_PATH, and a truncated one would name another folder.
-  std::string path(MAX_PATH, '\0');
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return LastError("le chemin du programme est inconnu");
     if (length < path.size()) {
       path.resize(length);
-      return path;
+      return Utf8FromWide(path);
     }
     path.resize(path.size() * 2);
   }
 }
 
 Result<void> Win32OsServices::SetCurrentDirectory(const std::string& path) {
-  if (SetCurrentDirectoryA(path.c_str())) return {};
+  if (SetCurrentDirectoryW(EnterableFolder(WideFromUtf8(path)).c_str())) return {};
   return SystemError(static_cast<int>(GetLastError()));
 }
 
 Result<void> Win32OsServices::StartProcess(const std::string& applicationPath,
                                            const std::optional<std::vector<std::string>>& commandLine,
                                            const StartSettings& settings) {
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  if (settings.feedback == StartupFeedback::On) startup.dwFlags |= STARTF_FORCEONFEEDBACK;
-  startup.wShowWindow = static_cast<WORD>(settings.show);
-
-  // CreateProcessA may write into the command line; without one the system
-  // takes the application name as the whole command line.
-  std::string line = commandLine ? JoinCommandLine(*commandLine) : std::string();
-  PROCESS_INFORMATION started{};
-  if (!CreateProcessA(applicationPath.c_str(), commandLine ? line.data() : nullptr, nullptr, nullptr, FALSE,
-                      NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &started)) {
-    return SystemError(static_cast<int>(GetLastError()));
-  }
-  // Nothing waits for the program or its first thread.
-  CloseHandle(started.hThread);
-  CloseHandle(started.hProcess);
-  return {};
+  DWORD flags = STARTF_USESHOWWINDOW;
+  if (settings.feedback == StartupFeedback::On) flags |= STARTF_FORCEONFEEDBACK;
+  // Without a command line the system takes the application name as the whole command line.
+  const std::wstring program = StartableProgram(WideFromUtf8(applicationPath));
+  return Start(&program, commandLine ? WideFromUtf8(JoinCommandLine(*commandLine)) : std::wstring(), flags,
+               settings.show);
 }
 
 Result<void> Win32OsServices::RunCommand(const std::vector<std::string>& command, ShowMode show) {
   if (command.empty()) return SystemError(kFileNotFound);
-  const std::string line = JoinCommandLine(command);
-  return ResultOf(WinExec(line.c_str(), static_cast<UINT>(show)));
+  // As the system's older WinExec runs a command line: the program is found by
+  // the search order of a start without application name, its first window
+  // shown as asked. Unlike WinExec, nothing waits for the program to come up.
+  return Start(nullptr, WideFromUtf8(JoinCommandLine(command)), STARTF_USESHOWWINDOW, show);
 }
 
 Result<void> Win32OsServices::OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) {
-  const HINSTANCE result = ShellExecuteA(reinterpret_cast<HWND>(owner), nullptr, path.c_str(), nullptr,
+  const std::wstring document = WideFromUtf8(path);
+  const HINSTANCE result = ShellExecuteW(reinterpret_cast<HWND>(owner), nullptr, document.c_str(), nullptr,
                                          nullptr, static_cast<int>(show));
-  return ResultOf(reinterpret_cast<INT_PTR>(result));
+  const INT_PTR code = reinterpret_cast<INT_PTR>(result);
+  if (code > kHighestFailure) return {};
+  return SystemError(static_cast<int>(code));
 }
 
 }  // namespace os::win32

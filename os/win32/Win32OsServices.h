@@ -1,6 +1,8 @@
-// The operating-system services on Windows, through the system's own calls:
-// GetModuleFileNameA, SetCurrentDirectoryA, CreateProcessA, WinExec and
-// ShellExecuteA, with paths and texts in the ANSI code page.
+// The operating-system services on Windows, through the system's own wide
+// calls: GetModuleFileNameW, SetCurrentDirectoryW, CreateProcessW (for
+// installers and for commands) and ShellExecuteW, with paths and texts in
+// UTF-8. Paths of MAX_PATH characters or more are passed in the forms the
+// system accepts for them (os/win32/LongPaths.h).
 #pragma once
 
 #include "os/OsServices.h"
@@ -22,10 +24,10 @@ class Win32OsServices : public OsServices {
                             const StartSettings& settings) override;
   // The program is found by the system's search order: the launcher's own
   // folder first, then the current one, the system folders and the PATH.
-  // Fails with WinExec's result, which is below 32.
+  // Fails with the system's code: kFileNotFound when the program is not there.
   Result<void> RunCommand(const std::vector<std::string>& command, ShowMode show) override;
   // `owner` is the window handle whose messages the shell's own boxes belong to.
-  // Fails with ShellExecuteA's result, which is below 32.
+  // Fails with ShellExecuteW's result, which is below 32.
   Result<void> OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) override;
 };
 

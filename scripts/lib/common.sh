@@ -27,15 +27,23 @@ test_packages=(
   "${run_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libxfixes-dev libxtst-dev
   clang libclang-rt-dev
-  x11-apps strace shared-mime-info libglib2.0-bin valgrind
+  x11-apps strace shared-mime-info libglib2.0-bin valgrind zenity
+  osslsigncode openssl
 )
 
-# And the Windows build: the MinGW-w64 cross compilers, GoogleTest's sources
-# to cross-build, Wine to run the tests, and the locale sources from which the
-# tests make a French and an English system for it.
+# The MinGW-w64 cross compilers: all that building Install.exe for a disc needs.
+mingw_packages=(g++-mingw-w64-x86-64-posix)
+
+# And the Windows build's tests: GoogleTest's sources to cross-build, Wine to
+# run them, and the locale sources from which the tests make a French and an
+# English system for it.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix googletest wine wine64 locales
+  "${mingw_packages[@]}" googletest wine wine64 locales
 )
+
+# How long apt waits for another apt or dpkg to let go of its lock, rather
+# than failing at once.
+apt_lock_wait=(-o DPkg::Lock::Timeout=600)
 
 ensure_packages() {
   local missing=()
@@ -54,8 +62,9 @@ ensure_packages() {
       exit 1
     fi
   fi
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" apt-get "${apt_lock_wait[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${apt_lock_wait[@]}" install -y -qq --no-install-recommends \
+    "${missing[@]}"
 }
 
 # How the programs on a disc are built. Optimised for size: the launcher runs
@@ -69,6 +78,18 @@ configure() {
   local dir=$1
   shift
   cmake -S "$repo_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+
+# configure_windows BUILD_DIR HOST_BUILD_DIR EDITION [CMAKE_ARGS...]: the
+# cross build of one edition for 64-bit Windows, whose build tools come from
+# the native build in HOST_BUILD_DIR.
+configure_windows() {
+  local dir=$1 host=$2 edition=$3
+  shift 3
+  # -O2: GCC 12 at -O3 warns falsely about overlapping copies inside std::string.
+  configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$repo_root/cmake/MinGW-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DLAUNCHER_HOST_TOOLS="$host" -DLAUNCHER_EDITION="$edition" "$@"
 }
 
 # configure_and_build BUILD_DIR [CMAKE_ARGS...]

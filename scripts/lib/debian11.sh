@@ -1,6 +1,6 @@
 # The Debian 11 root in which the disc's launcher is built, so that it loads
 # on every desktop with glibc 2.31 or newer (Debian 11, Ubuntu 20.04 and
-# later). Made once with debootstrap under build/ and kept there. Needs root.
+# later). Made once under build/ with mmdebstrap and kept there. Needs root.
 debian11_root="$repo_root/build/debian11-root"
 debian11_packages=g++,cmake,ninja-build,pkg-config,libx11-dev,libxrandr-dev,libcairo2-dev,libfontconfig-dev,libjpeg62-turbo-dev,libxext-dev,libfreetype-dev,fonts-dejavu-core,fonts-dejavu-extra,fonttools
 
@@ -17,11 +17,18 @@ ensure_debian11_root() {
     return 0
   fi
   require_root
-  ensure_packages debootstrap
+  # mmdebstrap fetches every package in one apt run and unpacks them in one
+  # go: about a quarter of debootstrap's time here.
+  ensure_packages mmdebstrap
   local partial="$debian11_root.partial"
   rm -rf "$partial"
-  echo "Making the Debian 11 root in $debian11_root (once; a few minutes)"
-  debootstrap --variant=minbase --include="$debian11_packages" bullseye "$partial" >"$partial.log"
+  mkdir -p "$(dirname "$debian11_root")"
+  echo "Making the Debian 11 root in $debian11_root (once; a few minutes; log: $partial.log)"
+  if ! mmdebstrap --variant=minbase --include="$debian11_packages" bullseye "$partial" 2>&1 |
+    tee "$partial.log" | sed -u -n 's/^I: /  /p'; then
+    echo "error: could not make the Debian 11 root; see $partial.log" >&2
+    exit 1
+  fi
   touch "$partial/.complete"
   mv "$partial" "$debian11_root"
 }
@@ -40,9 +47,11 @@ ensure_debian11_packages() {
     -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
 }
 
-# debian11_run COMMAND...: runs COMMAND inside the root with a clean environment.
+# debian11_run COMMAND...: runs COMMAND inside the root with a clean environment
+# (but for the dates the build stamps).
 debian11_run() {
-  chroot "$debian11_root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"
+  chroot "$debian11_root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+    ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} "$@"
 }
 
 # debian11_build EDITION: builds the disc's files of EDITION in the root and

@@ -80,14 +80,14 @@ const Location kLocations[] = {
                          R"(start "D:\Ferrox5\Ferrox\Setup.exe" show=1 feedback=on)"}},
         {"RemDebug", {R"(cd "D:\RDebug")", R"(start "D:\RDebug\Setup.exe" show=1 feedback=on)"}},
         {"ISX", {R"(cd "D:\ISXPRESS")", R"(start "D:\ISXPRESS\Setupex.exe" show=1 feedback=on)"}},
-        {"Browse", {R"(run ["Explorer" "D:"] show=3)"}},
+        {"Browse", {R"(run ["Explorer" "D:\"] show=3)"}},
         {"Register", {R"(open "D:\Register.HTM" show=3 owner=7)"}}}},
     // In a sub-folder: installers and document below it, browsing the whole drive.
     {os::PathStyle::Windows, "D:\\CD1\\Install.exe", {
         {"RemDebug", {R"(cd "D:\CD1\RDebug")",
                       R"(start "D:\CD1\RDebug\Setup.exe" show=1 feedback=on)"}},
         {"Register", {R"(open "D:\CD1\Register.HTM" show=3 owner=7)"}},
-        {"Browse", {R"(run ["Explorer" "D:"] show=3)"}}}},
+        {"Browse", {R"(run ["Explorer" "D:\"] show=3)"}}}},
     {os::PathStyle::Windows, "\\\\SRV\\CD\\Install.exe", {
         {"Orvane", {R"(cd "\\SRV\CD\INSTALL")",
                     R"(start "\\SRV\CD\INSTALL\Setup.exe" show=1 feedback=on)"}},
@@ -268,17 +268,17 @@ TEST(LaunchActions, BrowsingFallsBackToAFileManagerOnlyWhenTheExplorerIsMissing)
       {"Windows: the older file manager, maximised",
        os::PathStyle::Windows,
        {{"Explorer", missing}},
-       {R"(run ["Explorer" "D:"] show=3)", R"(run ["Winfile"] show=3)"},
+       {R"(run ["Explorer" "D:\"] show=3)", R"(run ["Winfile"] show=3)"},
        false},
       {"Windows: neither",
        os::PathStyle::Windows,
        {{"Explorer", missing}, {"Winfile", missing}},
-       {R"(run ["Explorer" "D:"] show=3)", R"(run ["Winfile"] show=3)"},
+       {R"(run ["Explorer" "D:\"] show=3)", R"(run ["Winfile"] show=3)"},
        true},
       {"Windows: explorer fails otherwise",
        os::PathStyle::Windows,
        {{"Explorer", {os::kNotEnoughMemory}}},
-       {R"(run ["Explorer" "D:"] show=3)"},
+       {R"(run ["Explorer" "D:\"] show=3)"},
        false},
   };
   for (const BrowseCase& c : cases) {

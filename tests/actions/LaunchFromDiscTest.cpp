@@ -198,6 +198,33 @@ TEST_F(LaunchFromDiscTest, ADiscMountedWithoutTheRightToRunProgramsIsSaidSo) {
   umount2(mountPoint.c_str(), MNT_DETACH);
 }
 
+TEST_F(LaunchFromDiscTest, AWindowsInstallerStartsThroughWineOrIsExplainedWithoutANumber) {
+  // The headers that make a Windows program, as the publishers' installers have.
+  const fs::path program = disc_ / "RDebug/Setup.exe";
+  std::string headers(0x40, '\0');
+  headers.replace(0, 2, "MZ");
+  headers[0x3C] = 0x40;
+  fs::remove(program);
+  std::ofstream(program, std::ios::binary) << headers << std::string("PE\0\0", 4);
+  DiscServices services(disc_);
+  {
+    // A search path without Wine.
+    const stubs::ScopedVariable path("PATH", (disc_ / "RDebug").c_str());
+    EXPECT_EQ(
+        ErrorOf([&] { BareWindow(services)->RDBugInstallClick(nullptr); }),
+        "Ce programme d'installation est un programme Windows. Installez Wine pour le lancer sous Linux, "
+        "ou utilisez ce disque sous Windows");
+  }
+  stubs::InstallStub(root_.Path() / "bin/wine");
+  const stubs::ScopedVariable path("PATH", (root_.Path() / "bin").c_str());
+  fs::current_path(root_.Path());
+  EXPECT_EQ(ErrorOf([&] { BareWindow(services)->RDBugInstallClick(nullptr); }), "");
+  const auto records = Records(1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"wine", program.string()}));
+  EXPECT_EQ(records[0].workingDirectory, (disc_ / "RDebug").string());
+}
+
 TEST_F(LaunchFromDiscTest, ADiscWhoseNamesCameOutInLowerCaseWorksAsWritten) {
   const fs::path lower = root_.Path() / "lower";
   for (const char* installer : {"install/setup.exe", "ferrox5/ferrox/setup.exe"}) {

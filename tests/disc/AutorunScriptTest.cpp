@@ -1,8 +1,10 @@
 // autorun.sh on its own, in a folder laid out as a disc's root: which of the
-// launchers it finds it starts, under the name the disc shows, and it says
-// so when the disc has none for this processor. A stand-in for uname makes
-// every machine look like a 64-bit PC.
+// launchers it finds it starts, under the name the disc shows; it says so when
+// the disc has none for this processor; and no name of the folder and no
+// search path of the caller leads it to run anything but the disc's own
+// launcher and the system's own tools.
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,48 +24,126 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 void WriteProgram(const fs::path& path, const std::string& script) {
+  fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << "#!/bin/sh\n" << script;
   fs::permissions(path, fs::perms::owner_all);
 }
 
-TEST(AutorunScript, StartsTheLauncherUnderEitherLetterCase) {
+// The processor name autorun.sh gives this machine.
+std::string ThisProcessor() {
+  struct utsname system {};
+  uname(&system);
+  const std::string machine = system.machine;
+  if (machine == "amd64") return "x86_64";
+  if (machine == "arm64") return "aarch64";
+  if (machine.size() == 4 && machine[0] == 'i' && machine.substr(2) == "86") return "i686";
+  return machine;
+}
+
+std::string OtherProcessor() {
+  return ThisProcessor() == "aarch64" ? "x86_64" : "aarch64";
+}
+
+class AutorunScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_ = fs::temp_directory_path() / ("autorun-" + std::to_string(getpid()));
+    fs::remove_all(scratch_);
+    fs::create_directories(scratch_);
+  }
+  void TearDown() override { fs::remove_all(scratch_); }
+
+  // A disc's root at `folder` with autorun.sh and the given launchers, each
+  // saying its own path and, after a tab, the search path it got.
+  void LayDisc(const fs::path& folder, const std::vector<std::string>& launchers) {
+    fs::create_directories(folder);
+    fs::copy_file(AUTORUN_SCRIPT, folder / "autorun.sh");
+    for (const std::string& launcher : launchers)
+      WriteProgram(folder / launcher, "printf '%s\\t%s\\n' \"$0\" \"$PATH\"\n");
+  }
+
+  // Runs "/bin/sh SCRIPT" in `folder` with `environment`; its exit code.
+  int RunAutorun(const fs::path& folder, const std::string& script,
+                 const std::vector<std::string>& environment = {}) {
+    autorun_.emplace("env", std::vector<std::string>{"-C", folder.string(), "/bin/sh", script}, environment);
+    const std::optional<int> status = autorun_->WaitForExit(60s);
+    EXPECT_TRUE(status && WIFEXITED(*status));
+    return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+  }
+
+  fs::path scratch_;
+  std::optional<e2e::Program> autorun_;
+};
+
+TEST_F(AutorunScript, StartsTheLauncherUnderEitherLetterCase) {
+  const std::string processor = ThisProcessor();
   const struct {
     const char* layout;
-    std::vector<const char*> launchers;  // files at the disc's root
-    const char* started;                 // the one that ran, or null when none may
+    std::vector<std::string> launchers;  // files at the disc's root
+    std::string started;                 // the one that ran, or empty when none may
   } cases[] = {
-      {"Rock Ridge names", {"Install.x86_64"}, "Install.x86_64"},
-      {"plain ISO 9660 names", {"install.x86_64"}, "install.x86_64"},
-      {"another processor's launcher only", {"Install.aarch64", "install.aarch64"}, nullptr},
-      {"no launcher", {}, nullptr},
+      {"Rock Ridge names", {"Install." + processor}, "Install." + processor},
+      {"plain ISO 9660 names", {"install." + processor}, "install." + processor},
+      {"another processor's launcher only",
+       {"Install." + OtherProcessor(), "install." + OtherProcessor()},
+       ""},
+      {"no launcher", {}, ""},
   };
-  const fs::path scratch = fs::temp_directory_path() / ("autorun-" + std::to_string(getpid()));
-  const char* path = std::getenv("PATH");
-  const std::string environment = "PATH=" + (scratch / "bin").string() + ":" + (path ? path : "/usr/bin:/bin");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
-    fs::remove_all(scratch);
-    fs::create_directories(scratch / "bin");
-    fs::create_directories(scratch / "disc");
-    WriteProgram(scratch / "bin/uname", "echo x86_64\n");
-    fs::copy_file(AUTORUN_SCRIPT, scratch / "disc/autorun.sh");
-    for (const char* launcher : c.launchers) WriteProgram(scratch / "disc" / launcher, "echo \"${0##*/}\"\n");
-
+    const fs::path disc = scratch_ / c.layout;
+    LayDisc(disc, c.launchers);
     // As the desktop runs it: "/bin/sh autorun.sh" in the disc's root.
-    e2e::Program autorun("env", {"-C", (scratch / "disc").string(), "/bin/sh", "autorun.sh"}, {environment});
-    const std::optional<int> status = autorun.WaitForExit(60s);
-    ASSERT_TRUE(status && WIFEXITED(*status));
-    const int exitCode = WEXITSTATUS(*status);
-    if (c.started != nullptr) {
-      EXPECT_EQ(exitCode, 0) << autorun.Stderr();
-      EXPECT_EQ(autorun.Stdout(), std::string(c.started) + "\n");
+    const int exitCode = RunAutorun(disc, "autorun.sh", {"DISPLAY="});
+    if (!c.started.empty()) {
+      EXPECT_EQ(exitCode, 0) << autorun_->Stderr();
+      EXPECT_EQ(autorun_->Stdout().substr(0, autorun_->Stdout().find('\t')), "./" + c.started);
     } else {
       EXPECT_EQ(exitCode, 1);
-      EXPECT_EQ(autorun.Stdout(), "");
-      EXPECT_EQ(autorun.Stderr(), "autorun.sh: ce disque n'a pas de programme pour les processeurs x86_64\n");
+      EXPECT_EQ(autorun_->Stdout(), "");
+      EXPECT_EQ(autorun_->Stderr(),
+                "autorun.sh: Ce disque n'a pas de lanceur d'installation pour les processeurs "
+                "de cet ordinateur (" +
+                    processor + ").\n");
     }
   }
-  fs::remove_all(scratch);
+}
+
+TEST_F(AutorunScript, RunsTheDiscsOwnLauncherWhateverTheMountPointIsCalled) {
+  const std::string launcher = "Install." + ThisProcessor();
+  const char* names[] = {"disc\n", "disc\n\n", "disc with spaces",
+                         "disc *", "-disc",    "disc\\n$(touch owned)"};
+  for (const char* name : names) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(name)));
+    fs::remove_all(scratch_);
+    const fs::path disc = scratch_ / name;
+    LayDisc(disc, {launcher});
+    // What the name would become with its end or its pattern lost: a launcher
+    // that is not the disc's.
+    WriteProgram(scratch_ / "disc" / launcher, "echo impostor\n");
+    // Started by its full path from elsewhere, as a user would from a terminal.
+    EXPECT_EQ(RunAutorun(scratch_, (disc / "autorun.sh").string(), {"DISPLAY="}), 0) << autorun_->Stderr();
+    const std::string out = autorun_->Stdout();
+    EXPECT_EQ(out.substr(0, out.find('\t')), (disc / launcher).string());
+    EXPECT_FALSE(fs::exists(scratch_ / "owned"));
+  }
+}
+
+TEST_F(AutorunScript, CallsTheSystemsToolsWhateverTheCallersSearchPathAndGivesThatPathBack) {
+  const std::string launcher = "Install." + ThisProcessor();
+  const fs::path disc = scratch_ / "disc";
+  LayDisc(disc, {launcher});
+  // A disc's "uname" that would send autorun.sh to another processor's launcher.
+  WriteProgram(disc / "uname", "touch uname-ran; echo " + OtherProcessor() + "\n");
+  WriteProgram(disc / ("Install." + OtherProcessor()), "echo impostor\n");
+  const char* path = std::getenv("PATH");
+  for (const std::string& callerPath :
+       {":" + std::string(path ? path : "/usr/bin:/bin"), std::string("."), std::string("/usr/bin:/bin:")}) {
+    SCOPED_TRACE(callerPath);
+    EXPECT_EQ(RunAutorun(disc, "autorun.sh", {"PATH=" + callerPath, "DISPLAY="}), 0) << autorun_->Stderr();
+    EXPECT_EQ(autorun_->Stdout(), "./" + launcher + "\t" + callerPath + "\n");
+    EXPECT_FALSE(fs::exists(disc / "uname-ran"));
+  }
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(DiscImageTest, RootHoldsTheLauncherItsAutorunAndTheVolumeFiles) {
   std::sort(root.begin(), root.end());
   EXPECT_EQ(root, (std::vector<std::string>{".VolumeIcon.png", ".xdg-volume-info", "FONT-LICENSE.TXT",
                                             "Ferrox5", "INSTALL", "ISXPRESS", "Install.x86_64", "RDebug",
-                                            "Register.HTM", "Register.TXT", "Trovel", "autorun.sh"}));
+                                            "Register.HTM", "Register.TXT", "SHA256SUMS", "Trovel",
+                                            "autorun.sh"}));
 
   EXPECT_EQ(ReadFile(disc_.Path(".xdg-volume-info")),
             "[Volume Info]\nName=Orvane Suite Entreprise\nIconFile=.VolumeIcon.png\nIcon=media-optical\n");
@@ -123,7 +124,9 @@ TEST(DiscImage, MasteringTheSameFoldersAgainGivesTheSameBytes) {
   // publisher's files may reach the image.
   fs::last_write_time(content / "Register.TXT", fs::file_time_type::clock::now() + 1h);
   const std::string again = (scratch / "again.iso").string();
-  const Outcome master = RunTool(MASTER_IMAGE, {"ORVANE_ENT", again, DISC_ROOT, content.string()});
+  const Outcome master =
+      RunTool(MASTER_IMAGE, {"--publisher", "Quennel", "--application", "Orvane Suite Entreprise", "--linux-only",
+                             DISC_ROOT, "ORVANE_ENT", again, content.string()});
   ASSERT_TRUE(master.succeeded) << master.err;
   EXPECT_TRUE(ReadFile(again) == ReadFile(DEMO_IMAGE)) << "the images differ";
   fs::remove_all(scratch);

@@ -34,6 +34,7 @@ const std::vector<std::string>& StartupInfoRecorder::Messages() {
     text.append(bytes, length);
     if (length < 20) {  // the terminating zero came: the message is whole
       messages_.push_back(text);
+      senders_.push_back(event.xclient.window);
       partial_.erase(event.xclient.window);
     }
   }

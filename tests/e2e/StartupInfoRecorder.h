@@ -20,6 +20,9 @@ class StartupInfoRecorder {
 
   // Every whole message received so far, e.g. "remove: ID=abc".
   const std::vector<std::string>& Messages();
+  // The window that sent each of those messages, in the same order: the
+  // messages of one program come from one window of its own.
+  const std::vector<unsigned long>& Senders() const { return senders_; }
 
  private:
   Display* display_ = nullptr;
@@ -27,6 +30,7 @@ class StartupInfoRecorder {
   unsigned long more_ = 0;
   std::map<unsigned long, std::string> partial_;  // by sending window
   std::vector<std::string> messages_;
+  std::vector<unsigned long> senders_;
 };
 
 }  // namespace e2e

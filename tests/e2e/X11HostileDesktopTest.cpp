@@ -13,6 +13,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <sys/wait.h>
 
 namespace e2e {
 namespace {
@@ -67,6 +68,45 @@ TEST_F(X11HostileDesktopTest, HintComesBackAfterAnotherProgramDestroysItsWindow)
   // after the program has heard of it.
   EXPECT_LE(ProtocolErrors(), 1) << demo_->Stderr();
 }
+
+// What the program shows when another program destroys its main window.
+struct Destruction {
+  const char* name;
+  bool errorBoxOpen;
+};
+void PrintTo(const Destruction& destruction, std::ostream* out) { *out << destruction.name; }
+
+class MainWindowDestroyedTest : public X11HostileDesktopTest,
+                                public ::testing::WithParamInterface<Destruction> {};
+
+// As "xdotool windowclose" does it: the window goes, the program is left with
+// nothing to show and ends as a close of the window ends it, in silence.
+TEST_P(MainWindowDestroyedTest, TheProgramEndsAsAfterAClose) {
+  ASSERT_NO_FATAL_FAILURE(StartDemo());
+  PointAtTarget();
+  ASSERT_TRUE(WaitForPixel(TargetX(), TargetY(), kYellow));
+  if (GetParam().errorBoxOpen) {
+    desktop().Click(3);
+    ASSERT_TRUE(demo_->WaitForLine("error box"));
+    ASSERT_TRUE(desktop().WaitUntil(
+        [&] { return desktop().FindViewable(demo_->Pid(), "_NET_WM_WINDOW_TYPE_DIALOG").has_value(); }));
+  }
+
+  XDestroyWindow(desktop().X(), window_);
+  XSync(desktop().X(), False);
+
+  const std::optional<int> status = demo_->WaitForExit();
+  ASSERT_TRUE(status) << "still running without its window: " << demo_->Stderr();
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  EXPECT_EQ(demo_->CountLines("close"), 1);
+  EXPECT_EQ(demo_->Stderr(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, MainWindowDestroyedTest,
+                         ::testing::Values(Destruction{"WhileInUse", false},
+                                           Destruction{"UnderTheErrorBox", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(X11HostileDesktopTest, SizeHintsRemovedOrLoosenedFromOutsideAreSetAgain) {
   ASSERT_NO_FATAL_FAILURE(StartDemo());

@@ -4,6 +4,7 @@
 // after them than before (LAUNCHER_SOAK_CLICKS sets how many); a click on a
 // hint reaches the hot spot beneath it.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 
@@ -182,6 +183,19 @@ class FastClickTest : public e2e::DesktopTest {
   ScreenRect client_;
   int sent_ = 0;
 };
+
+// A launcher held up for a moment (a loaded machine) reads two clicks on one
+// hot spot, made well apart, one right after the other: each starts the
+// installer, neither passes for the second half of a double click.
+TEST_F(FastClickTest, TwoClicksReadLateEachStartTheInstaller) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher());
+  kill(launcher_, SIGSTOP);
+  ASSERT_TRUE(Click(kOrvane));
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));  // past the double-click time of 500 ms
+  ASSERT_TRUE(Click(kOrvane));
+  kill(launcher_, SIGCONT);
+  EXPECT_TRUE(desktop().WaitUntil([&] { return starts_->Count() == 2; })) << starts_->Count() << " starts";
+}
 
 TEST_F(FastClickTest, EveryClickStartsItsInstallerOnceAndNothingGrows) {
   const int clicks = std::max(SoakClicks(), 2 * kWarmUpClicks);

@@ -1,6 +1,8 @@
 // Start-up feedback as a desktop shell sees it: the launcher ends the feedback
 // of its own start once its window is up, and announces each program it
-// starts, which finds its own id, never the launcher's, in its environment.
+// starts under the product's name, which finds its own id, never the
+// launcher's, in its environment; that feedback ends once the program's window
+// carrying the id is up, or after a bounded time for a program that shows none.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@ namespace launcher_e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using e2e::ScreenRect;
 
 constexpr const char* kOwnId = "file-manager-42-host-Install-7_TIME1234";
@@ -39,6 +42,18 @@ class StartupFeedbackTest : public e2e::DesktopTest {
     });
   }
 
+  // Whether `message` came from the window the launcher sends its messages
+  // from, the one that announced its first start.
+  bool LauncherSent(const std::string& message) {
+    const std::vector<std::string>& messages = recorder_->Messages();
+    const auto announced = std::ranges::find_if(messages, [](const std::string& m) { return m.starts_with("new:"); });
+    if (announced == messages.end()) return false;
+    const unsigned long launcher = recorder_->Senders()[std::size_t(announced - messages.begin())];
+    for (std::size_t i = 0; i < messages.size(); ++i)
+      if (messages[i] == message && recorder_->Senders()[i] == launcher) return true;
+    return false;
+  }
+
   std::optional<e2e::StartupInfoRecorder> recorder_;
 };
 
@@ -47,7 +62,9 @@ TEST_F(StartupFeedbackTest, OwnFeedbackEndsOnMappingAndEachStartIsAnnouncedWithI
   DiscCopy disc(DEMO_DISC, INSTALL_ENTERPRISE, Associations::HtmlAndText);
   const std::string seen = disc.Root() + "/../installer-environment";
   std::ofstream(disc.Path("Trovel/trovel.exe"))
-      << "#!/bin/sh\nprintf '%s\\n' \"${DESKTOP_STARTUP_ID-unset}\" >\"$SEEN.part\"\nmv \"$SEEN.part\" \"$SEEN\"\n";
+      << "#!/bin/sh\nprintf '%s\\n' \"${DESKTOP_STARTUP_ID-unset}\" >\"$SEEN.part\"\nmv \"$SEEN.part\" "
+         "\"$SEEN\"\n"
+      << "exec '" << STARTUP_WINDOW << "'\n";
   fs::permissions(disc.Path("Trovel/trovel.exe"), fs::perms::owner_all);
 
   std::vector<std::string> environment = disc.Environment();
@@ -70,15 +87,27 @@ TEST_F(StartupFeedbackTest, OwnFeedbackEndsOnMappingAndEachStartIsAnnouncedWithI
   EXPECT_NE(id, "unset");
   EXPECT_NE(id, kOwnId);
   EXPECT_THAT(id, ::testing::HasSubstr("_TIME"));
-  EXPECT_TRUE(Recorded("new: ID=" + id + " NAME=trovel.exe ")) << ::testing::PrintToString(recorder_->Messages());
+  EXPECT_TRUE(Recorded("new: ID=" + id + " NAME=Trovel BIN=trovel.exe "))
+      << ::testing::PrintToString(recorder_->Messages());
+  // Its window carries the id: the launcher ends the feedback then, well
+  // before the bound (openbox ends it too, from a window of its own).
+  EXPECT_TRUE(desktop().WaitUntil([&] { return LauncherSent("remove: ID=" + id); }, 8s))
+      << ::testing::PrintToString(recorder_->Messages());
 
-  // What Browse starts is announced too.
+  // What Browse starts is announced too, and, with no window of its own,
+  // its feedback ends after the bound.
   desktop().MovePointer(client.x + kBrowse.CenterX(), client.y + kBrowse.CenterY());
   desktop().Click();
   ASSERT_TRUE(desktop().WaitUntil([&] { return !disc.OpenerCalls().empty(); }));
-  EXPECT_TRUE(Recorded("new: ID=")) << ::testing::PrintToString(recorder_->Messages());
-  EXPECT_EQ(std::ranges::count_if(recorder_->Messages(), [](const std::string& m) { return m.rfind("new:", 0) == 0; }),
-            2)
+  auto isNew = [](const std::string& m) { return m.rfind("new:", 0) == 0; };
+  ASSERT_TRUE(desktop().WaitUntil([&] { return std::ranges::count_if(recorder_->Messages(), isNew) == 2; }))
+      << ::testing::PrintToString(recorder_->Messages());
+  std::string browse;
+  for (const std::string& message : recorder_->Messages())
+    if (isNew(message)) browse = message;
+  const std::size_t idStart = std::string("new: ID=").size();
+  const std::string browseId = browse.substr(idStart, browse.find(' ', idStart) - idStart);
+  EXPECT_TRUE(desktop().WaitUntil([&] { return LauncherSent("remove: ID=" + browseId); }, 20s))
       << ::testing::PrintToString(recorder_->Messages());
 }
 

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -39,18 +43,37 @@ TEST_F(LauncherTest, EnterpriseWindowMatchesItsLayoutAndEachClickStartsItsInstal
     const char* caption;
     std::vector<std::string> calls;
   } spots[] = {
-      {"Orvane", ui::Bounds(110, 104, 107, 28), "    Orvane",
-       {"cd \"/media/cdrom/INSTALL\"", "start \"/media/cdrom/INSTALL/Setup.exe\" show=1 feedback=on"}},
-      {"Trovel", ui::Bounds(94, 138, 145, 29), "    Trovel",
-       {"cd \"/media/cdrom/Trovel\"", "start \"/media/cdrom/Trovel/trovel.exe\" show=1 feedback=on"}},
-      {"Ferrox", ui::Bounds(84, 176, 165, 24), "    Ferrox 5.5",
-       {"cd \"/media/cdrom/Ferrox5/Ferrox\"", "start \"/media/cdrom/Ferrox5/Ferrox/Setup.exe\" show=1 feedback=on"}},
-      {"LocalFerrox", ui::Bounds(74, 209, 215, 28), "    Ferrox Local",
-       {"cd \"/media/cdrom/Ferrox5/Ferrox\"", "start \"/media/cdrom/Ferrox5/Ferrox/Setup.exe\" show=1 feedback=on"}},
-      {"RemDebug", ui::Bounds(70, 244, 269, 26), "    Serveur de débogage distant",
-       {"cd \"/media/cdrom/RDebug\"", "start \"/media/cdrom/RDebug/Setup.exe\" show=1 feedback=on"}},
-      {"ISX", ui::Bounds(68, 280, 353, 24), "    InstallShield Express Custom Edition pour Orvane",
-       {"cd \"/media/cdrom/ISXPRESS\"", "start \"/media/cdrom/ISXPRESS/Setupex.exe\" show=1 feedback=on"}},
+      {"Orvane",
+       ui::Bounds(110, 104, 107, 28),
+       "    Orvane",
+       {"cd \"/media/cdrom/INSTALL\"",
+        "start \"/media/cdrom/INSTALL/Setup.exe\" show=1 feedback=on name=\"Orvane\""}},
+      {"Trovel",
+       ui::Bounds(94, 138, 145, 29),
+       "    Trovel",
+       {"cd \"/media/cdrom/Trovel\"",
+        "start \"/media/cdrom/Trovel/trovel.exe\" show=1 feedback=on name=\"Trovel\""}},
+      {"Ferrox",
+       ui::Bounds(84, 176, 165, 24),
+       "    Ferrox 5.5",
+       {"cd \"/media/cdrom/Ferrox5/Ferrox\"",
+        "start \"/media/cdrom/Ferrox5/Ferrox/Setup.exe\" show=1 feedback=on name=\"Ferrox 5.5\""}},
+      {"LocalFerrox",
+       ui::Bounds(74, 209, 215, 28),
+       "    Ferrox Local",
+       {"cd \"/media/cdrom/Ferrox5/Ferrox\"",
+        "start \"/media/cdrom/Ferrox5/Ferrox/Setup.exe\" show=1 feedback=on name=\"Ferrox Local\""}},
+      {"RemDebug",
+       ui::Bounds(70, 244, 269, 26),
+       "    Serveur de débogage distant",
+       {"cd \"/media/cdrom/RDebug\"",
+        "start \"/media/cdrom/RDebug/Setup.exe\" show=1 feedback=on name=\"Serveur de débogage distant\""}},
+      {"ISX",
+       ui::Bounds(68, 280, 353, 24),
+       "    InstallShield Express Custom Edition pour Orvane",
+       {"cd \"/media/cdrom/ISXPRESS\"",
+        "start \"/media/cdrom/ISXPRESS/Setupex.exe\" show=1 feedback=on name=\"InstallShield Express Custom "
+        "Edition pour Orvane\""}},
       {"Register", ui::Bounds(461, 250, 117, 22), "  Enregistrez-vous", {}},
       {"Browse", ui::Bounds(508, 276, 121, 27), "   Parcourir le CD",
        {"run [\"xdg-open\" \"/media/cdrom\"] show=3"}},
@@ -136,6 +159,54 @@ TEST(EditionWindows, EveryEditionHasItsCaptionAndProductName) {
       if (dynamic_cast<THotSpot*>(control)) hotSpots.push_back(control->Name());
     EXPECT_EQ(hotSpots, e.hotSpots);  // back to front: added ones above the inherited
     EXPECT_EQ(form.Controls().front()->Name(), "Temple");
+  }
+}
+
+// The programs below the disc's root that the disc's list, which publishers
+// and scripts/make-disc read, names for `edition`.
+std::set<std::string> ListedPrograms(const std::string& edition) {
+  std::ifstream list(EDITION_PROGRAMS);
+  std::set<std::string> programs;
+  std::string line;
+  while (std::getline(list, line)) {
+    if (line.empty() || line.front() == '#') continue;
+    std::istringstream words(line);
+    std::string name;
+    std::string program;
+    words >> name;
+    while (name == edition && words >> program) programs.insert(program);
+  }
+  return programs;
+}
+
+TEST(EditionWindows, EachEditionStartsJustTheProgramsTheDiscsListNamesForIt) {
+  const std::pair<TBuildEdition, const char*> editions[] = {
+      {TBuildEdition::ebBase, "Base"},
+      {TBuildEdition::ebEnterprise, "Enterprise"},
+      {TBuildEdition::ebProfessional, "Professional"},
+      {TBuildEdition::ebStandard, "Standard"},
+      {TBuildEdition::ebZarnex, "Zarnex"},
+  };
+  const std::string started = "start \"/media/cdrom/";
+  for (const auto& [edition, name] : editions) {
+    SCOPED_TRACE(name);
+    BuiltWindow built(edition);
+    built.form->Show();
+    built.launcher.App().ProcessMessages();
+    for (ui::TControl* control : built.form->Controls()) {
+      if (!dynamic_cast<THotSpot*>(control)) continue;
+      const ui::TRect r = control->BoundsRect();
+      built.backend.MovePointer(*built.form, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+      built.backend.Press();
+      built.backend.Release();
+      built.launcher.App().ProcessMessages();
+    }
+    std::set<std::string> programs;
+    for (const std::string& call : built.system.calls) {
+      if (call.rfind(started, 0) == 0)
+        programs.insert(call.substr(started.size(), call.find('"', started.size()) - started.size()));
+    }
+    EXPECT_EQ(programs, ListedPrograms(name));
   }
 }
 

@@ -3,11 +3,13 @@
 // does on the same tree.
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "os/posix/MimeAssociations.h"
 #include "os/posix/ProgramSearch.h"
@@ -213,6 +215,58 @@ TEST(MimeAssociations, HostileFilesNeitherBlockNorFloodTheLookup) {
   EXPECT_TRUE(os::HasAssociatedApplication("text/html", directories, (tree.Path() / "bin").string()));
 }
 
+// How often `folder` is opened for listing while `work` runs.
+int ListingsOf(const fs::path& folder, const std::function<void()>& work) {
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_OPEN) < 0) return -1;
+  work();
+  int listings = 0;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
+    for (char* at = events; at < events + length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if ((event->mask & IN_ISDIR) && event->len == 0) ++listings;
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  return listings;
+}
+
+// One folder of desktop files under many data-folder names, none for either
+// type: the HTML lookup and the plain-text one of a click on "Register" list
+// it once between them, and again only once it changes.
+TEST(MimeAssociations, AClickListsEachDesktopFileFolderOnce) {
+  stubs::TemporaryFolder tree;
+  const fs::path applications = tree.Path() / "share/applications";
+  fs::create_directories(applications / "sub");
+  for (int i = 0; i < 20; ++i)
+    std::ofstream(applications / ("app" + std::to_string(i) + ".desktop")) << kEditor;
+  os::XdgDirectories directories;
+  directories.data = {(tree.Path() / "share").string()};
+  for (int i = 0; i < 20; ++i) {
+    const fs::path link = tree.Path() / ("link" + std::to_string(i));
+    fs::create_directory_symlink(tree.Path() / "share", link);
+    directories.data.push_back(link.string());
+  }
+  stubs::InstallStub(tree.Path() / "bin/browser");
+  stubs::InstallStub(tree.Path() / "bin/editor");
+  const std::string bin = (tree.Path() / "bin").string();
+
+  os::DesktopFileIndex index;
+  EXPECT_EQ(ListingsOf(applications, [&] {
+              EXPECT_FALSE(os::HasAssociatedApplication("text/html", directories, bin, index));
+              EXPECT_FALSE(os::HasAssociatedApplication("text/plain", directories, bin, index));
+            }),
+            1);
+  std::ofstream(applications / "sub/browser.desktop") << kBrowser;
+  EXPECT_EQ(ListingsOf(applications, [&] {
+              EXPECT_TRUE(os::HasAssociatedApplication("text/html", directories, bin, index));
+              EXPECT_TRUE(os::HasAssociatedApplication("text/plain", directories, bin, index));
+            }),
+            1);
+}
+
 TEST(MimeAssociations, DocumentTypeComesFromTheExtensionWhateverItsCase) {
   EXPECT_EQ(os::MimeTypeOfDocument("/media/cd/Register.HTM"), "text/html");
   EXPECT_EQ(os::MimeTypeOfDocument("/media/cd/index.html"), "text/html");
@@ -236,6 +290,18 @@ TEST(MimeAssociations, DirectoriesFollowTheEnvironmentEachOnce) {
   const stubs::ScopedVariable many("XDG_DATA_DIRS", "/usr/share:/usr/share/:/data/home:/opt/x");
   EXPECT_EQ(os::XdgDirectories::FromEnvironment().data,
             (std::vector<std::string>{"/data/home", "/usr/share", "/opt/x"}));
+
+  // One folder under other names: a link to it, a path through a link.
+  stubs::TemporaryFolder tree;
+  fs::create_directories(tree.Path() / "share");
+  fs::create_directory_symlink(tree.Path() / "share", tree.Path() / "link");
+  fs::create_directory_symlink(tree.Path(), tree.Path() / "up");
+  const std::string share = (tree.Path() / "share").string();
+  const stubs::ScopedVariable linked(
+      "XDG_DATA_DIRS", (share + ":" + (tree.Path() / "link").string() + ":" + (tree.Path() / "up/share/").string() +
+                        ":/opt/x")
+                           .c_str());
+  EXPECT_EQ(os::XdgDirectories::FromEnvironment().data, (std::vector<std::string>{"/data/home", share, "/opt/x"}));
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(CommandTest, ADocumentIsOpenedOnlyWhenItExistsAndItsTypeHasAProgram) {
 TEST_F(CommandTest, AProcessStartsWithItsPathAsItsOnlyArgumentUnlessGivenACommandLine) {
   os::PosixOsServices services;
   const std::string program = (tree_.Path() / "bin/xdg-open").string();
-  const os::StartSettings settings{os::ShowMode::Normal, os::StartupFeedback::On};
+  const os::StartSettings settings{os::ShowMode::Normal, os::StartupFeedback::On, {}};
   EXPECT_EQ(CodeOf(services.StartProcess(program, std::nullopt, settings)), 0);
   EXPECT_EQ(CodeOf(services.StartProcess(program, std::vector<std::string>{"setup", "/S"}, settings)), 0);
   EXPECT_EQ(CodeOf(services.StartProcess((tree_.Path() / "absent").string(), std::nullopt, settings)),
@@ -157,6 +157,48 @@ TEST_F(CommandTest, AProcessStartsWithItsPathAsItsOnlyArgumentUnlessGivenAComman
             [](const auto& a, const auto& b) { return a.arguments.size() < b.arguments.size(); });
   EXPECT_EQ(records[0].arguments, std::vector<std::string>{program});
   EXPECT_EQ(records[1].arguments, (std::vector<std::string>{"setup", "/S"}));
+}
+
+TEST_F(CommandTest, AWindowsProgramStartsThroughWineOnTheSearchPathInTheCurrentFolder) {
+  // The smallest headers of a Windows program, without the right to be run,
+  // as a disc mastered with plain names gives its files.
+  const fs::path folder = tree_.Path() / "INSTALL";
+  const fs::path program = folder / "Setup.exe";
+  fs::create_directories(folder);
+  std::string headers(0x40, '\0');
+  headers.replace(0, 2, "MZ");
+  headers[0x3C] = 0x40;
+  std::ofstream(program, std::ios::binary) << headers << std::string("PE\0\0", 4);
+  fs::permissions(program, fs::perms::owner_read);
+  stubs::InstallStub(tree_.Path() / "bin/wine");
+
+  os::PosixOsServices services;
+  const os::StartSettings settings{os::ShowMode::Normal, os::StartupFeedback::On, {}};
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder);
+  {
+    const stubs::ScopedVariable path("PATH", (bin_ + ":/usr/bin").c_str());
+    EXPECT_EQ(CodeOf(services.StartProcess(program.string(), std::nullopt, settings)), 0);
+    EXPECT_EQ(
+        CodeOf(services.StartProcess(program.string(), std::vector<std::string>{"setup", "/S"}, settings)),
+        0);
+  }
+  {
+    // No Wine: the failure says what the file is, for the user to be told.
+    const stubs::ScopedVariable path("PATH", (tree_.Path() / "INSTALL").c_str());
+    const os::Result<void> withoutWine = services.StartProcess(program.string(), std::nullopt, settings);
+    ASSERT_FALSE(withoutWine);
+    EXPECT_EQ(withoutWine.Error().cause, os::FailureCause::WindowsProgram);
+  }
+  fs::current_path(previous);
+
+  auto records = stubs::WaitForRecords(records_.Path(), 2);
+  ASSERT_EQ(records.size(), 2u);
+  std::sort(records.begin(), records.end(),
+            [](const auto& a, const auto& b) { return a.arguments.size() < b.arguments.size(); });
+  EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"wine", program.string()}));
+  EXPECT_EQ(records[1].arguments, (std::vector<std::string>{"wine", program.string(), "/S"}));
+  for (const auto& record : records) EXPECT_EQ(record.workingDirectory, folder.string());
 }
 
 }  // namespace

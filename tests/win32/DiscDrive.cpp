@@ -32,20 +32,21 @@ std::string EditionProgram(const std::string& edition) {
 
 }  // namespace
 
-DiscDrive::DiscDrive(const std::string& edition) {
+DiscDrive::DiscDrive(const std::string& edition, const std::string& under) : under_(under) {
   const char* drive = std::getenv("LAUNCHER_DISC_DRIVE");
   if (!drive || !*drive) throw std::runtime_error("LAUNCHER_DISC_DRIVE names no drive; run under with-disc-drive");
   drive_ = drive;
   Empty();
-  fs::copy_file(EditionProgram(edition), Path("Install.exe"));
-  for (const char* program : kStubbedPrograms) InstallStub(Path(program));
-  std::ofstream(Path("Register.HTM")) << "<html><body>Enregistrement</body></html>\n";
-  std::ofstream(Path("Register.TXT")) << "Enregistrement\n";
+  if (!under_.empty()) fs::create_directories(PathOf(Path("")));
+  fs::copy_file(EditionProgram(edition), PathOf(Path("Install.exe")));
+  for (const char* program : kStubbedPrograms) InstallStub(PathOf(Path(program)));
+  std::ofstream(PathOf(Path("Register.HTM"))) << "<html><body>Enregistrement</body></html>\n";
+  std::ofstream(PathOf(Path("Register.TXT"))) << "Enregistrement\n";
 }
 
 DiscDrive::~DiscDrive() { Empty(); }
 
-void DiscDrive::Remove(const std::string& relative) const { fs::remove_all(Path(relative)); }
+void DiscDrive::Remove(const std::string& relative) const { fs::remove_all(PathOf(Path(relative))); }
 
 void DiscDrive::Empty() const {
   // A drive's root has no "." and "..", so listing an empty one is an error

@@ -11,8 +11,9 @@ namespace win32_stubs {
 // the two registration documents. Emptied again at the end of its scope.
 class DiscDrive {
  public:
-  // Lays out the disc around the `edition`'s Install.exe.
-  explicit DiscDrive(const std::string& edition);
+  // Lays out the disc around the `edition`'s Install.exe, in the folder
+  // `under` of the drive (UTF-8, ending in "\\") or at its root.
+  explicit DiscDrive(const std::string& edition, const std::string& under = "");
   ~DiscDrive();
   DiscDrive(const DiscDrive&) = delete;
   DiscDrive& operator=(const DiscDrive&) = delete;
@@ -20,7 +21,7 @@ class DiscDrive {
   // "D:"
   const std::string& Drive() const { return drive_; }
   // `relative` on the disc: Path("INSTALL\\Setup.exe") is D:\INSTALL\Setup.exe.
-  std::string Path(const std::string& relative) const { return drive_ + "\\" + relative; }
+  std::string Path(const std::string& relative) const { return drive_ + "\\" + under_ + relative; }
   // Removes a folder of the disc with everything in it.
   void Remove(const std::string& relative) const;
 
@@ -28,6 +29,7 @@ class DiscDrive {
   void Empty() const;
 
   std::string drive_;
+  std::string under_;
 };
 
 }  // namespace win32_stubs

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/StubRecords.h"
 #include "tests/win32/WaitUntil.h"
 
 namespace win32_stubs {
@@ -98,11 +99,12 @@ std::string WindowText(HWND window) {
 }
 
 LauncherSession::LauncherSession(const std::string& program, const std::string& workingDirectory) {
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  std::string commandLine = "\"" + program + "\"";
-  if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      workingDirectory.c_str(), &startup, &process_))
+  const std::wstring wideProgram = PathOf(program).wstring();
+  std::wstring commandLine = L"\"" + wideProgram + L"\"";
+  if (!CreateProcessW(wideProgram.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      PathOf(workingDirectory).wstring().c_str(), &startup, &process_))
     throw std::runtime_error("cannot start " + program + ": error " + std::to_string(GetLastError()));
   WaitUntil([&] { return (window_ = FindVisible(kMainWindowClass)) != nullptr; });
   if (!window_) throw std::runtime_error(program + " showed no window");

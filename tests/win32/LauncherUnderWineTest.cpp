@@ -252,15 +252,47 @@ TEST_F(LauncherUnderWineTest, EachEnterpriseInstallerStartsFromItsFolderWithANor
   }
 }
 
-TEST_F(LauncherUnderWineTest, BrowsingRunsTheExplorerBesideTheLauncherOnItsDriveMaximised) {
+// After an installer's click the launcher's current folder is that
+// installer's, and "D:" alone would name it: the explorer is given the root.
+TEST_F(LauncherUnderWineTest, BrowsingRunsTheExplorerBesideTheLauncherOnItsDrivesRootMaximised) {
   ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Orvane").bounds));
+  ASSERT_EQ(TakeRecords(1).size(), 1u);
   ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Browse").bounds));
 
   const std::vector<StubRecord> records = TakeRecords(1);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].program, disc_->Path("Explorer.exe"));
-  EXPECT_EQ(records[0].commandLine, "Explorer " + disc_->Drive());
+  EXPECT_EQ(records[0].commandLine, "Explorer " + disc_->Drive() + "\\");
   EXPECT_EQ(records[0].show, SW_SHOWMAXIMIZED);
+}
+
+// A disc copied under a folder whose name the ANSI code page cannot spell,
+// or so deep that an installer's path passes MAX_PATH (its folder stays
+// short of it): the installer starts from its folder all the same.
+TEST_F(LauncherUnderWineTest, AnInstallerStartsFromADiscUnderAnyFolderName) {
+  struct Case {
+    const char* name;
+    std::string under;
+  };
+  const Case cases[] = {
+      {"outside the code page", "\xE3\x83\x87\xE3\x82\xA3\xE3\x82\xB9\xE3\x82\xAF\\"},  // ディスク
+      {"past MAX_PATH", std::string(240, 'L') + "\\"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    disc_.emplace("Enterprise", c.under);
+    launcher_.emplace(disc_->Path("Install.exe"), elsewhere_.Path().string());
+    ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Ferrox").bounds));
+    const std::vector<StubRecord> records = TakeRecords(1);
+    ASSERT_EQ(records.size(), 1u);
+    // Wine may give a path that long in its short (8.3) spelling.
+    const auto [program, folder] = InstallerStart("Ferrox5/Ferrox/Setup.exe");
+    EXPECT_TRUE(SameFile(records[0].program, program)) << records[0].program;
+    EXPECT_TRUE(SameFile(records[0].directory, folder)) << records[0].directory;
+    EXPECT_EQ(launcher_->ErrorBox(), nullptr);
+    launcher_.reset();
+  }
 }
 
 TEST_F(LauncherUnderWineTest, RegisteringOpensTheHtmlDocumentOrWithoutAProgramForItTheTextOne) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "tests/os/StubRecordFiles.h"
@@ -34,6 +35,27 @@ StubRecord ParseRecord(const stubs::RecordFields& fields) {
 }
 
 }  // namespace
+
+fs::path PathOf(const std::string& utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  const auto identity = [](const std::string& utf8) -> std::optional<std::string> {
+    const std::wstring path = L"\\\\?\\" + PathOf(utf8).wstring();
+    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(file, &information);
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return std::to_string(information.dwVolumeSerialNumber) + ":" + std::to_string(information.nFileIndexHigh) +
+           ":" + std::to_string(information.nFileIndexLow);
+  };
+  const std::optional<std::string> first = identity(a);
+  return first && first == identity(b);
+}
 
 void InstallStub(const fs::path& path) {
   fs::create_directories(path.parent_path());

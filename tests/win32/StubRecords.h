@@ -13,12 +13,20 @@ namespace win32_stubs {
 
 using stubs::TemporaryFolder;
 
+// The path spelt `utf8`, whatever the ANSI code page can spell: the tests
+// write paths in UTF-8, as the launcher's services do.
+std::filesystem::path PathOf(const std::string& utf8);
+
+// Whether the two UTF-8 paths name one file or folder, whatever their length
+// and spelling (a short 8.3 name or the long one).
+bool SameFile(const std::string& a, const std::string& b);
+
 // Copies the stub program to `path`, creating its folders.
 void InstallStub(const std::filesystem::path& path);
 
 // What one stub was started with.
 struct StubRecord {
-  std::string program;      // its own full path
+  std::string program;      // its own full path, in UTF-8 as every field
   std::string commandLine;  // as the system gave it
   std::string directory;    // its working directory
   unsigned long flags = 0;  // STARTUPINFO's dwFlags

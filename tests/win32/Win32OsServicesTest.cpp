@@ -3,12 +3,14 @@
 // search order of commands, and documents opened by association.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "os/win32/CommandLine.h"
+#include "os/win32/PassingFailures.h"
 #include "os/win32/Win32OsServices.h"
 #include "os/win32/WindowsApi.h"
 #include "tests/win32/DocumentAssociation.h"
@@ -80,8 +82,8 @@ TEST_F(Win32OsServicesTest, StartsAnInstallerWithANormalWindowAndFeedbackInTheCu
   win32_stubs::InstallStub(setup);
   ASSERT_EQ(CodeOf(os_.SetCurrentDirectory(Disc("Ferrox5\\Ferrox"))), 0);
 
-  ASSERT_EQ(CodeOf(os_.StartProcess(setup, std::nullopt, {os::ShowMode::Normal, os::StartupFeedback::On})),
-            0);
+  ASSERT_EQ(
+      CodeOf(os_.StartProcess(setup, std::nullopt, {os::ShowMode::Normal, os::StartupFeedback::On, {}})), 0);
 
   const std::vector<StubRecord> records = Records(1);
   ASSERT_EQ(records.size(), 1u);
@@ -95,13 +97,46 @@ TEST_F(Win32OsServicesTest, StartsAnInstallerWithANormalWindowAndFeedbackInTheCu
   EXPECT_EQ(records[0].show, SW_SHOWNORMAL);
 }
 
+// Folders the ANSI code page cannot spell, an installer whose path passes
+// MAX_PATH in a folder short of it, and a folder past it: each is entered and
+// its installer started from it.
+TEST_F(Win32OsServicesTest, EntersAndStartsFromFoldersOfAnyNameAndLength) {
+  struct Case {
+    const char* name;
+    std::string folder;  // below the temporary disc, in UTF-8
+  };
+  const std::size_t base = Disc("").size();
+  const Case cases[] = {
+      {"outside the code page", "\xE3\x83\x87\xE3\x82\xA3\xE3\x82\xB9\xE3\x82\xAF\\INSTALL"},  // ディスク
+      {"program past MAX_PATH", std::string(MAX_PATH - 5 - base, 'p')},
+      {"folder past MAX_PATH", std::string(200, 'f') + "\\" + std::string(200, 'g')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = Disc("") + c.folder;
+    const std::string setup = folder + "\\Setup.exe";
+    win32_stubs::InstallStub(L"\\\\?\\" + win32_stubs::PathOf(setup).wstring());
+
+    ASSERT_EQ(CodeOf(os_.SetCurrentDirectory(folder)), 0);
+    ASSERT_EQ(CodeOf(os_.StartProcess(setup, std::nullopt, {os::ShowMode::Normal, os::StartupFeedback::On})),
+              0);
+
+    const std::vector<StubRecord> records = Records(1);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(win32_stubs::SameFile(records[0].program, setup)) << records[0].program;
+    EXPECT_TRUE(win32_stubs::SameFile(records[0].directory, folder)) << records[0].directory;
+    fs::remove_all(disc_.Path() / "records");
+    fs::create_directories(disc_.Path() / "records");
+  }
+}
+
 TEST_F(Win32OsServicesTest, PassesAGivenCommandLineAndStartsEachTimeItIsAsked) {
   const std::string trovel = Disc("Trovel\\trovel.exe");
   win32_stubs::InstallStub(trovel);
   const std::vector<std::string> line{"trovel.exe", "/s", "C:\\Program Files\\Trovel"};
 
-  ASSERT_EQ(CodeOf(os_.StartProcess(trovel, line, {os::ShowMode::Normal, os::StartupFeedback::Off})), 0);
-  ASSERT_EQ(CodeOf(os_.StartProcess(trovel, line, {os::ShowMode::Normal, os::StartupFeedback::Off})), 0);
+  ASSERT_EQ(CodeOf(os_.StartProcess(trovel, line, {os::ShowMode::Normal, os::StartupFeedback::Off, {}})), 0);
+  ASSERT_EQ(CodeOf(os_.StartProcess(trovel, line, {os::ShowMode::Normal, os::StartupFeedback::Off, {}})), 0);
 
   const std::vector<StubRecord> records = Records(2);
   ASSERT_EQ(records.size(), 2u);
@@ -148,6 +183,32 @@ TEST_F(Win32OsServicesTest, OpensADocumentInItsAssociatedProgramOrAnswersWhyNot)
   EXPECT_NE(records[0].commandLine.find(Disc("Register.orvdoc")), std::string::npos)
       << records[0].commandLine;
   EXPECT_EQ(records[0].show, SW_SHOWMAXIMIZED);
+}
+
+// A start that failed for a passing reason (Wine's "internal error" for a new
+// process that ended while it started, a moment without memory) is tried
+// again; a lasting failure is reported at once.
+TEST(PassingFailures, AStartIsTriedAgainOnlyAfterAFailureThatMayPass) {
+  struct Case {
+    std::vector<unsigned long> results;  // of the attempts in turn
+    unsigned long reported;
+    std::size_t attempts;
+  };
+  const Case cases[] = {
+      {{0}, 0, 1},
+      {{ERROR_INTERNAL_ERROR, 0}, 0, 2},
+      {{ERROR_NOT_ENOUGH_MEMORY, ERROR_INTERNAL_ERROR, 0}, 0, 3},
+      {{ERROR_INTERNAL_ERROR, ERROR_INTERNAL_ERROR, ERROR_INTERNAL_ERROR, 0}, ERROR_INTERNAL_ERROR, 3},
+      {{ERROR_FILE_NOT_FOUND, 0}, ERROR_FILE_NOT_FOUND, 1},
+      {{ERROR_INTERNAL_ERROR, ERROR_BAD_EXE_FORMAT, 0}, ERROR_BAD_EXE_FORMAT, 2},
+  };
+  for (const Case& c : cases) {
+    std::size_t attempts = 0;
+    const unsigned long reported =
+        os::win32::RetryingPassingFailures([&] { return c.results[std::min(attempts++, c.results.size() - 1)]; });
+    EXPECT_EQ(reported, c.reported) << c.results.front();
+    EXPECT_EQ(attempts, c.attempts) << c.results.front();
+  }
 }
 
 // Each argument comes back whole from the system's own splitting of the line.

@@ -78,7 +78,11 @@ void Win32Backend::Enqueue(Win32Window& window, const InputMessage& input) {
   event.client = &window.Client();
   event.pos = input.pos;
   event.button = input.button;
-  event.time = Clock::now();
+  // When the input was made, from the time the system stamped on its message:
+  // a launcher held up for a moment reads two clicks made well apart one
+  // right after the other, and the second would pass for a double click's.
+  const DWORD age = GetTickCount() - static_cast<DWORD>(GetMessageTime());
+  event.time = Clock::now() - std::chrono::milliseconds(age);
   POINT screen{input.pos.X, input.pos.Y};
   if (input.kind == BackendEvent::Kind::PointerLeave)
     GetCursorPos(&screen);

@@ -84,6 +84,12 @@ Connection::Connection(std::string resourceName)
       resourceName_(std::move(resourceName)),
       resourceClass_(CapitalizedClass(resourceName_)) {}
 
+void Connection::CloseDisplay::operator()(Display* display) const {
+  // Closing waits for the server's answers: the last of them are still ours to judge.
+  XCloseDisplay(display);
+  ForgetWindowsOf(display);
+}
+
 Window Connection::Root() const { return DefaultRootWindow(display_.get()); }
 
 Visual* Connection::ScreenVisual() const {

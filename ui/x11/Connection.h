@@ -45,7 +45,7 @@ class Connection {
 
  private:
   struct CloseDisplay {
-    void operator()(Display* display) const { XCloseDisplay(display); }
+    void operator()(Display* display) const;
   };
   // First member, so it closes last: the cursors are freed through it.
   std::unique_ptr<Display, CloseDisplay> display_;

@@ -14,6 +14,7 @@
 #include "ui/graphics/cairo/CairoPainter.h"
 #include "ui/graphics/cairo/CairoSurface.h"
 #include "ui/x11/CairoColor.h"
+#include "ui/x11/FaultHandlers.h"
 #include "ui/x11/WindowProperties.h"
 #include "ui/x11/X11Window.h"
 
@@ -125,6 +126,7 @@ ErrorBox::ErrorBox(Connection& connection, const X11Window* owner, const std::st
   handle_ = XCreateWindow(display, connection_.Root(), 0, 0, unsigned(size_.cx), unsigned(size_.cy),
                           0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap | CWEventMask,
                           &attributes);
+  ToleratesLossOf(display, handle_);
   WindowSettings settings;
   SetCaptionProperties(connection_, handle_, caption);
   SetClientIdentity(connection_, handle_);
@@ -143,6 +145,7 @@ ErrorBox::ErrorBox(Connection& connection, const X11Window* owner, const std::st
 
 ErrorBox::~ErrorBox() {
   copier_.reset();
+  if (lost_) return;
   XDestroyWindow(connection_.Native(), handle_);
   XFlush(connection_.Native());
 }
@@ -272,6 +275,10 @@ void ErrorBox::Handle(const XEvent& event) {
       if (event.xclient.message_type == atoms.WM_PROTOCOLS &&
           Atom(event.xclient.data.l[0]) == atoms.WM_DELETE_WINDOW)
         dismissed_ = true;
+      break;
+    case DestroyNotify:
+      lost_ = true;
+      dismissed_ = true;
       break;
     default:
       break;

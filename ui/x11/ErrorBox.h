@@ -34,6 +34,8 @@ class ErrorBox {
   // the user closed the box (OK clicked, Enter, Escape, Space, its close box).
   void Handle(const XEvent& event);
   bool Dismissed() const { return dismissed_; }
+  // Closes the box as its OK button would: its owner went away.
+  void Dismiss() { dismissed_ = true; }
 
   // `message` split into lines no wider than `maxWidth` by `width`: at its
   // line breaks, then between words. A word wider than the limit keeps a line
@@ -61,6 +63,7 @@ class ErrorBox {
   bool buttonHeld_ = false;     // a press began on the button and its release is pending
   bool buttonPressed_ = false;  // drawn sunken: held and the pointer is over the button
   bool dismissed_ = false;
+  bool lost_ = false;  // destroyed by another program, which counts as dismissed
 };
 
 }  // namespace ui::x11

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 namespace ui::x11 {
 namespace {
@@ -15,7 +17,19 @@ namespace {
 // Kept in a fixed buffer: the lost-connection handler must not allocate.
 char g_displayName[256] = "";
 
+// Window identifiers are the server's, handed out by each connection.
+std::set<std::pair<Display*, XID>>& Destroyable() {
+  static std::set<std::pair<Display*, XID>> windows;
+  return windows;
+}
+
+bool IsLossOfOurWindow(Display* display, const XErrorEvent& error) {
+  return (error.error_code == BadWindow || error.error_code == BadDrawable) &&
+         Destroyable().contains({display, error.resourceid});
+}
+
 int ReportProtocolError(Display* display, XErrorEvent* error) {
+  if (IsLossOfOurWindow(display, *error)) return 0;
   char text[256] = "";
   XGetErrorText(display, error->error_code, text, sizeof text);
   std::fprintf(stderr,
@@ -35,6 +49,12 @@ int ReportProtocolError(Display* display, XErrorEvent* error) {
 }
 
 }  // namespace
+
+void ToleratesLossOf(Display* display, unsigned long window) { Destroyable().insert({display, window}); }
+
+void ForgetWindowsOf(Display* display) {
+  std::erase_if(Destroyable(), [display](const auto& window) { return window.first == display; });
+}
 
 void InstallFaultHandlers(const std::string& displayName) {
   std::snprintf(g_displayName, sizeof g_displayName, "%s", displayName.c_str());

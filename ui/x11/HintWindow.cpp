@@ -5,6 +5,7 @@
 
 #include "ui/graphics/Painter.h"
 #include "ui/graphics/TextEngine.h"
+#include "ui/x11/FaultHandlers.h"
 #include "ui/x11/WindowProperties.h"
 
 #include <X11/extensions/shape.h>
@@ -30,6 +31,7 @@ HintWindow::HintWindow(Connection& connection) : connection_(connection) {
   handle_ = XCreateWindow(display, connection_.Root(), 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
                           CopyFromParent, CWOverrideRedirect | CWSaveUnder | CWBackPixmap | CWEventMask,
                           &attributes);
+  ToleratesLossOf(display, handle_);
   SetWindowType(connection_, handle_, connection_.atoms().NET_WM_WINDOW_TYPE_TOOLTIP);
   // An empty input shape: the pointer passes through the hint, so a click on
   // it reaches the hot spot it covers, and the pointer over it stays over that spot.

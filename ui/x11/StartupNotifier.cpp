@@ -1,8 +1,11 @@
 // The protocol's messages travel as client messages of 20 bytes to the root
 // window: the first of type _NET_STARTUP_INFO_BEGIN, the rest _NET_STARTUP_INFO,
-// the text ending with its terminating zero.
+// the text ending with its terminating zero. A feedback ends when the window
+// manager lists a window carrying its id among its clients (it takes a window
+// in as the window maps), or after a bounded time.
 #include "ui/x11/StartupNotifier.h"
 
+#include <X11/Xatom.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +18,26 @@ namespace ui::x11 {
 namespace {
 
 constexpr std::size_t kChunk = 20;
+
+// While it lives, X errors are dropped instead of reported: other programs'
+// windows may vanish between our learning of them and our reading them.
+class IgnoredErrors {
+ public:
+  explicit IgnoredErrors(Display* display) : display_(display) {
+    XSync(display_, False);
+    previous_ = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  }
+  ~IgnoredErrors() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+  }
+  IgnoredErrors(const IgnoredErrors&) = delete;
+  IgnoredErrors& operator=(const IgnoredErrors&) = delete;
+
+ private:
+  Display* display_;
+  XErrorHandler previous_ = nullptr;
+};
 
 std::string Quoted(const std::string& value) {
   const bool plain = !value.empty() && value.find_first_of(" \"\\") == std::string::npos;
@@ -66,18 +89,113 @@ void StartupNotifier::CompleteOwnStart() {
   ownId_.clear();
 }
 
-std::string StartupNotifier::Begin(const std::string& programPath, Time userTime) {
-  const std::string name = BaseName(programPath);
-  const std::string id = NewId(name, ++sequence_, userTime);
-  Send(Message("new", {{"ID", id},
-                       {"NAME", name},
-                       {"BIN", name},
-                       {"SCREEN", std::to_string(DefaultScreen(connection_.Native()))},
-                       {"DESCRIPTION", "Démarrage de " + name}}));
+std::string StartupNotifier::Begin(const Launchee& launchee, Time userTime) {
+  const std::string program = BaseName(launchee.program);
+  const std::string name = launchee.name.empty() ? program : launchee.name;
+  const std::string id = NewId(program, ++sequence_, userTime);
+  const std::string screen = std::to_string(DefaultScreen(connection_.Native()));
+  const std::string description = "Démarrage de " + name;
+  if (launchee.icon.empty()) {
+    Send(Message(
+        "new",
+        {{"ID", id}, {"NAME", name}, {"BIN", program}, {"SCREEN", screen}, {"DESCRIPTION", description}}));
+  } else {
+    Send(Message("new", {{"ID", id},
+                         {"NAME", name},
+                         {"BIN", program},
+                         {"ICON", launchee.icon},
+                         {"SCREEN", screen},
+                         {"DESCRIPTION", description}}));
+  }
+  if (going_.empty()) WatchClients(true);
+  going_.push_back({id, Clock::now() + kLongestFeedback});
   return id;
 }
 
-void StartupNotifier::Cancel(const std::string& id) { Send(Message("remove", {{"ID", id}})); }
+void StartupNotifier::Cancel(const std::string& id) {
+  End(id);
+}
+
+bool StartupNotifier::Notice(const XEvent& event) {
+  if (going_.empty() || event.type != PropertyNotify || event.xproperty.window != connection_.Root() ||
+      event.xproperty.atom != connection_.atoms().NET_CLIENT_LIST) {
+    return false;
+  }
+  const std::vector<Window> clients = ClientList();
+  for (Window client : clients) {
+    if (std::ranges::find(knownClients_, client) != knownClients_.end()) continue;
+    const std::string id = StartupIdOf(client);
+    if (std::ranges::any_of(going_, [&](const Going& going) { return going.id == id; })) End(id);
+  }
+  knownClients_ = clients;
+  return true;
+}
+
+std::optional<TimePoint> StartupNotifier::NextExpiry() const {
+  if (going_.empty()) return std::nullopt;
+  return std::ranges::min(going_, {}, &Going::expiry).expiry;
+}
+
+void StartupNotifier::EndOverdue(TimePoint now) {
+  std::vector<std::string> overdue;
+  for (const Going& going : going_) {
+    if (going.expiry <= now) overdue.push_back(going.id);
+  }
+  for (const std::string& id : overdue) End(id);
+}
+
+void StartupNotifier::End(const std::string& id) {
+  Send(Message("remove", {{"ID", id}}));
+  std::erase_if(going_, [&](const Going& going) { return going.id == id; });
+  if (going_.empty()) WatchClients(false);
+}
+
+void StartupNotifier::WatchClients(bool watch) {
+  Display* display = connection_.Native();
+  XWindowAttributes root{};
+  XGetWindowAttributes(display, connection_.Root(), &root);
+  const long mask =
+      watch ? root.your_event_mask | PropertyChangeMask : root.your_event_mask & ~PropertyChangeMask;
+  XSelectInput(display, connection_.Root(), mask);
+  // The windows there before the start are not the started program's.
+  knownClients_ = watch ? ClientList() : std::vector<Window>{};
+}
+
+std::vector<Window> StartupNotifier::ClientList() {
+  Display* display = connection_.Native();
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<Window> clients;
+  if (XGetWindowProperty(display, connection_.Root(), connection_.atoms().NET_CLIENT_LIST, 0, 1 << 16, False,
+                         XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* windows = reinterpret_cast<const unsigned long*>(data);
+    clients.assign(windows, windows + count);
+  }
+  if (data != nullptr) XFree(data);
+  return clients;
+}
+
+std::string StartupNotifier::StartupIdOf(Window window) {
+  Display* display = connection_.Native();
+  const IgnoredErrors ignored(display);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::string id;
+  if (XGetWindowProperty(display, window, connection_.atoms().NET_STARTUP_ID, 0, 1024, False, AnyPropertyType,
+                         &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 8) {
+    id.assign(reinterpret_cast<const char*>(data), count);
+  }
+  if (data != nullptr) XFree(data);
+  return id;
+}
 
 std::string StartupNotifier::Message(const std::string& kind,
                                      std::initializer_list<std::pair<const char*, std::string>> fields) {

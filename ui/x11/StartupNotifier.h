@@ -5,16 +5,31 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "ui/display/Backend.h"
 #include "ui/x11/Connection.h"
 
 namespace ui::x11 {
 
+// A program about to be started, as the feedback shows it.
+struct Launchee {
+  std::string name;     // what the user knows it as
+  std::string program;  // its file's name
+  std::string icon;     // an icon theme's name for it; empty for none
+};
+
 class StartupNotifier {
  public:
+  // Most installers never end their feedback themselves, and a desktop's own
+  // time-out is longer: ours ends it after this, window or not.
+  static constexpr std::chrono::seconds kLongestFeedback{10};
+
   // Takes the launcher's own start-up id from DESKTOP_STARTUP_ID and removes
   // it from the environment, so that the programs we start do not inherit it.
   explicit StartupNotifier(Connection& connection);
@@ -27,12 +42,22 @@ class StartupNotifier {
   // Our window is on screen: the desktop's feedback for our own start ends.
   void CompleteOwnStart();
 
-  // Announces the start of `programPath` and returns the id the program is to
+  // Announces the start of `launchee` and returns the id the program is to
   // find in its DESKTOP_STARTUP_ID. `userTime` is the server time of the
-  // click that asked for it.
-  std::string Begin(const std::string& programPath, Time userTime);
+  // click that asked for it. The feedback ends once a window carrying the id
+  // is managed, or after kLongestFeedback.
+  std::string Begin(const Launchee& launchee, Time userTime);
   // Ends the feedback of `id` when its program could not be started.
   void Cancel(const std::string& id);
+
+  // Ends the feedback of each program whose window the window manager has
+  // just taken among its clients. True when `event` was the change of that
+  // list, which is watched only while some feedback is going on.
+  bool Notice(const XEvent& event);
+  // When the oldest feedback going on is to end; nothing when none is.
+  std::optional<TimePoint> NextExpiry() const;
+  // Ends every feedback whose time is up at `now`.
+  void EndOverdue(TimePoint now);
 
   // One protocol message: `kind` ("new", "remove", ...) and its key/value
   // pairs, values quoted where the protocol needs it.
@@ -40,12 +65,24 @@ class StartupNotifier {
                              std::initializer_list<std::pair<const char*, std::string>> fields);
 
  private:
+  struct Going {
+    std::string id;
+    TimePoint expiry;
+  };
+
   void Send(const std::string& message);
+  void End(const std::string& id);
+  // Follows the window manager's client list while some feedback is going on.
+  void WatchClients(bool watch);
+  std::vector<Window> ClientList();
+  std::string StartupIdOf(Window window);
 
   Connection& connection_;
   Window sender_ = 0;  // the messages' window: one of ours, as the protocol asks
   std::string ownId_;
   unsigned sequence_ = 0;
+  std::vector<Going> going_;
+  std::vector<Window> knownClients_;  // the clients already looked at
 };
 
 }  // namespace ui::x11

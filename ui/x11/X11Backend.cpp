@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "ui/x11/Connection.h"
@@ -61,8 +62,9 @@ std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSettings& set
   return window;
 }
 
-std::string X11Backend::BeginStartupFeedback(const std::string& programPath) {
-  return startup_->Begin(programPath, lastUserTime_);
+std::string X11Backend::BeginStartupFeedback(const std::string& name, const std::string& programPath,
+                                             const std::string& icon) {
+  return startup_->Begin({name, programPath, icon}, lastUserTime_);
 }
 
 void X11Backend::CancelStartupFeedback(const std::string& id) { startup_->Cancel(id); }
@@ -77,7 +79,12 @@ std::optional<BackendEvent> X11Backend::WaitEvent(std::optional<TimePoint> deadl
       XNextEvent(display, &event);
       if (auto translated = Dispatch(event)) return translated;
     }
-    if (!WaitForInput(deadline)) return std::nullopt;
+    // Start-up feedback that no window ended in time ends now; its time-out
+    // wakes us as the caller's deadline does.
+    startup_->EndOverdue(Clock::now());
+    std::optional<TimePoint> wake = startup_->NextExpiry();
+    if (deadline && (!wake || *deadline < *wake)) wake = deadline;
+    if (!WaitForInput(wake) && deadline && Clock::now() >= *deadline) return std::nullopt;
   }
 }
 
@@ -130,6 +137,9 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
     hint_.reset();
     return std::nullopt;
   }
+  if (event.type == DestroyNotify) {
+    if (X11Window* window = windows_->Find(event.xdestroywindow.window)) return Destroyed(*window);
+  }
   if (IsProtocol(event, atoms.WM_PROTOCOLS, atoms.NET_WM_PING)) {
     XEvent reply = event;
     reply.xclient.window = connection_->Root();
@@ -138,6 +148,7 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
     XFlush(display);
     return std::nullopt;
   }
+  if (startup_->Notice(event)) return std::nullopt;
   if (event.type == PropertyNotify) {
     if (X11Window* window = windows_->Find(event.xproperty.window))
       window->PropertyChanged(event.xproperty.atom);
@@ -167,6 +178,34 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
     return std::nullopt;
   }
   return Translate(event);
+}
+
+TimePoint X11Backend::TimeOfInput(Time serverTime) {
+  // The server counts milliseconds in 32 bits: the step since the last input
+  // is read as a signed difference, which also spans the count's wrap.
+  const auto step = static_cast<std::int32_t>(static_cast<std::uint32_t>(serverTime) -
+                                              static_cast<std::uint32_t>(lastInput_.serverTime));
+  lastInput_.time = lastInput_.serverTime == 0 ? Clock::now() : lastInput_.time + std::chrono::milliseconds(step);
+  lastInput_.serverTime = serverTime;
+  return lastInput_.time;
+}
+
+std::optional<BackendEvent> X11Backend::Destroyed(X11Window& window) {
+  window.Lost();
+  if (window.Kind() != WindowKind::Main) return std::nullopt;
+  // The main window gone from the screen, the program has nothing left to
+  // show: it ends as if the user had closed it.
+  BackendEvent close;
+  close.kind = BackendEvent::Kind::CloseRequest;
+  close.window = &window;
+  close.client = &window.Client();
+  close.time = Clock::now();
+  if (modalBox_ == nullptr) return close;
+  // An error box open over it goes as its OK button would make it go, and
+  // the close follows.
+  modalBox_->Dismiss();
+  afterModal_ = close;
+  return std::nullopt;
 }
 
 std::optional<BackendEvent> X11Backend::Translate(const XEvent& event) {
@@ -200,6 +239,7 @@ std::optional<BackendEvent> X11Backend::Translate(const XEvent& event) {
       if (!button) return std::nullopt;
       out.kind = event.type == ButtonPress ? BackendEvent::Kind::ButtonDown
                                            : BackendEvent::Kind::ButtonUp;
+      out.time = TimeOfInput(event.xbutton.time);
       out.button = *button;
       out.pos = {event.xbutton.x, event.xbutton.y};
       out.screenPos = {event.xbutton.x_root, event.xbutton.y_root};
@@ -245,7 +285,7 @@ void X11Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
   modalBox_ = nullptr;
   // The pointer's moves were dropped while the box was open: the widget layer
   // learns where it is now, so the control under it lights up at once.
-  if (ownerWindow) afterModal_ = PointerNow(*ownerWindow);
+  if (ownerWindow && !afterModal_) afterModal_ = PointerNow(*ownerWindow);
 }
 
 BackendEvent X11Backend::PointerNow(X11Window& window) {

@@ -11,6 +11,7 @@
 
 typedef struct _XDisplay Display;
 typedef union _XEvent XEvent;
+typedef unsigned long Time;
 
 namespace ui::x11 {
 
@@ -50,8 +51,12 @@ class X11Backend final : public Backend {
   Display* NativeDisplay() const;
 
   // Start-up feedback for a program about to be started on the user's last
-  // click: returns the id to put in its DESKTOP_STARTUP_ID.
-  std::string BeginStartupFeedback(const std::string& programPath);
+  // click, shown as `name` (its file's name when empty) with the icon theme's
+  // `icon` (none when empty): returns the id to put in its DESKTOP_STARTUP_ID.
+  // The feedback ends when the program's window is taken in by the window
+  // manager, or after a bounded time.
+  std::string BeginStartupFeedback(const std::string& name, const std::string& programPath,
+                                   const std::string& icon);
   // The program of `id` could not be started after all.
   void CancelStartupFeedback(const std::string& id);
 
@@ -59,8 +64,16 @@ class X11Backend final : public Backend {
   // Handles one X event; returns what the widget layer should see of it.
   std::optional<BackendEvent> Dispatch(const XEvent& event);
   std::optional<BackendEvent> Translate(const XEvent& event);
+  // Another program destroyed one of our windows: for the main window, the
+  // close request that ends the program.
+  std::optional<BackendEvent> Destroyed(X11Window& window);
   // Sleeps until the connection has input or `deadline` passes; false on the deadline.
   bool WaitForInput(std::optional<TimePoint> deadline);
+  // When the user pressed or released a button, from the server's time of
+  // it: two presses half a second apart stay so however late we read them
+  // (a program busy for a moment reads both at once, and the second would
+  // pass for the second half of a double click).
+  TimePoint TimeOfInput(Time serverTime);
   // Where the pointer is now relative to `window`: a move inside it, else a leave.
   BackendEvent PointerNow(X11Window& window);
 
@@ -68,9 +81,14 @@ class X11Backend final : public Backend {
   std::unique_ptr<WindowRegistry> windows_;
   std::unique_ptr<StartupNotifier> startup_;
   unsigned long lastUserTime_ = 0;    // server time of the last button event
+  struct {
+    unsigned long serverTime = 0;  // 0: no input yet
+    TimePoint time;
+  } lastInput_;
   std::unique_ptr<HintWindow> hint_;  // created at its first showing
   ErrorBox* modalBox_ = nullptr;      // while ShowErrorBox runs
-  // Handed out before any X event: the pointer's place once the box has closed.
+  // Handed out before any X event: the pointer's place once the box has
+  // closed, or the close of a main window destroyed while it was open.
   std::optional<BackendEvent> afterModal_;
 };
 

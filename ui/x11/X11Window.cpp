@@ -12,12 +12,15 @@
 #include <cstdio>
 #include <optional>
 
+#include "ui/x11/FaultHandlers.h"
 #include "ui/x11/Monitors.h"
 #include "ui/x11/WindowProperties.h"
 
 namespace ui::x11 {
 namespace {
 
+// Structure events for every window: they tell when another program destroys it.
+constexpr long kHiddenEvents = ExposureMask | StructureNotifyMask;
 constexpr long kMainEvents = ExposureMask | StructureNotifyMask | PropertyChangeMask |
                              EnterWindowMask | LeaveWindowMask | PointerMotionMask |
                              ButtonPressMask | ButtonReleaseMask;
@@ -70,11 +73,12 @@ X11Window::X11Window(Connection& connection, WindowRegistry& registry, const Win
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;
   attributes.bit_gravity = NorthWestGravity;
-  attributes.event_mask = settings_.kind == WindowKind::Main ? kMainEvents : ExposureMask;
+  attributes.event_mask = settings_.kind == WindowKind::Main ? kMainEvents : kHiddenEvents;
   handle_ = XCreateWindow(display, connection_.Root(), 0, 0, unsigned(width), unsigned(height), 0,
                           CopyFromParent, InputOutput, CopyFromParent,
                           CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
   registry_.Add(handle_, this);
+  ToleratesLossOf(display, handle_);
 
   SetCaptionProperties(connection_, handle_, settings_.caption);
   SetClientIdentity(connection_, handle_);
@@ -91,12 +95,20 @@ X11Window::X11Window(Connection& connection, WindowRegistry& registry, const Win
 X11Window::~X11Window() {
   copier_.reset();
   registry_.Remove(handle_);
+  if (lost_) return;
   XDestroyWindow(connection_.Native(), handle_);
   XFlush(connection_.Native());
 }
 
+void X11Window::Lost() {
+  lost_ = true;
+  mapped_ = false;
+  exposed_ = false;
+}
+
 void X11Window::SetCaption(const std::string& utf8) {
   settings_.caption = utf8;
+  if (lost_) return;
   SetCaptionProperties(connection_, handle_, utf8);
   XFlush(connection_.Native());
 }
@@ -104,6 +116,7 @@ void X11Window::SetCaption(const std::string& utf8) {
 void X11Window::SetClientSize(int width, int height) {
   settings_.clientWidth = std::max(1, width);
   settings_.clientHeight = std::max(1, height);
+  if (lost_) return;
   // Hints first: a window manager enforcing the old fixed size would refuse the resize.
   SetSizeHints(connection_, handle_, {settings_.clientWidth, settings_.clientHeight}, settings_.resizable,
                placed_);
@@ -115,7 +128,7 @@ void X11Window::SetClientSize(int width, int height) {
 
 void X11Window::Show(ShowPlacement placement) {
   // The picture holder exists only to keep pictures: it never reaches the screen.
-  if (settings_.kind == WindowKind::Hidden || mapped_) return;
+  if (settings_.kind == WindowKind::Hidden || mapped_ || lost_) return;
   if (!shownBefore_ && placement == ShowPlacement::ScreenCenter) CenterOnScreen();
   XMapRaised(connection_.Native(), handle_);
   // The icon, tens of kilobytes, follows the map request instead of delaying
@@ -147,7 +160,7 @@ void X11Window::Exposed(const TRect& rect) {
 }
 
 void X11Window::SetCursor(TCursor cursor) {
-  if (cursor == cursor_) return;
+  if (cursor == cursor_ || lost_) return;
   cursor_ = cursor;
   XDefineCursor(connection_.Native(), handle_, connection_.CursorFor(cursor));
   XFlush(connection_.Native());
@@ -156,7 +169,7 @@ void X11Window::SetCursor(TCursor cursor) {
 TRect X11Window::ScreenBounds() const {
   int x = 0, y = 0;
   Window child = 0;
-  XTranslateCoordinates(connection_.Native(), handle_, connection_.Root(), 0, 0, &x, &y, &child);
+  if (!lost_) XTranslateCoordinates(connection_.Native(), handle_, connection_.Root(), 0, 0, &x, &y, &child);
   return Bounds(x, y, settings_.clientWidth, settings_.clientHeight);
 }
 

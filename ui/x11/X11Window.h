@@ -45,6 +45,10 @@ class X11Window final : public NativeWindow {
   void PropertyChanged(Atom property);
   // The server gave the window this size (ConfigureNotify).
   void Configured(int width, int height);
+  // Another program destroyed the window (DestroyNotify): from now on nothing
+  // is sent to it, its destruction included.
+  void Lost();
+  bool IsLost() const { return lost_; }
 
  private:
   // Centres the window's frame on the primary monitor (or the one under the
@@ -70,6 +74,7 @@ class X11Window final : public NativeWindow {
   Window handle_ = 0;
   std::unique_ptr<BufferCopier> copier_;
   bool mapped_ = false;
+  bool lost_ = false;
   // Until the server first exposes the mapped window, copies would land
   // nowhere: the first exposure brings the whole back buffer.
   bool exposed_ = false;

@@ -1,0 +1,189 @@
+// Mastering a publisher's folders: what a disc cannot carry safely is refused,
+// each faulty file named, and no image is left; a mastered disc names its
+// publisher and application, carries a checksum list that verifies from its
+// root, shows both views the files that links lead to, and keeps the
+// Linux-only files out of the Windows view.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/disc/MountedImage.h"
+#include "tests/e2e/Program.h"
+
+namespace disc_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Outcome {
+  bool succeeded = false;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunTool(const std::string& tool, const std::vector<std::string>& args) {
+  e2e::Program program(tool, args, {});
+  const std::optional<int> status = program.WaitForExit(60s);
+  return {status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0, program.Stdout(), program.Stderr()};
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A publisher's content with a link that stays inside it, and the disc's own
+// Linux-only files, in a scratch folder of the test's own.
+class MasterImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove_all(scratch_);
+    WriteFile(content_ / "INSTALL" / "Setup.exe", "setup\n");
+    WriteFile(content_ / "Register.TXT", "register\n");
+    fs::create_directories(content_ / "Docs");
+    fs::create_symlink("../INSTALL/Setup.exe", content_ / "Docs" / "Setup.exe");
+    WriteFile(linux_ / "Install.x86_64", "launcher\n");
+    WriteFile(linux_ / "autorun.sh", "exec ./Install.x86_64\n");
+    WriteFile(linux_ / ".xdg-volume-info", "[Volume Info]\n");
+  }
+  void TearDown() override { fs::remove_all(scratch_); }
+
+  Outcome Master() {
+    return RunTool(MASTER_IMAGE, {"--publisher", "Quennel", "--application", "Orvane Suite Entreprise",
+                                  "--linux-only", linux_.string(), "ORVANE_ENT", image_.string(),
+                                  content_.string()});
+  }
+
+  fs::path scratch_ = fs::temp_directory_path() / ("master-image-" + std::to_string(getpid()));
+  fs::path content_ = scratch_ / "content";
+  fs::path linux_ = scratch_ / "linux";
+  fs::path image_ = scratch_ / "disc.iso";
+};
+
+TEST_F(MasterImageTest, RefusesWhatADiscCannotCarryNamingEachFile) {
+  const struct {
+    const char* what;
+    const char* name;  // the faulty file, made in the content's INSTALL folder
+    std::function<bool(const fs::path&)> make;  // false when this user cannot make it
+  } cases[] = {
+      {"a named pipe", "pipe", [](const fs::path& p) { return mkfifo(p.c_str(), 0644) == 0; }},
+      {"a socket", "socket",
+       [](const fs::path& p) {
+         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         p.string().copy(address.sun_path, sizeof address.sun_path - 1);
+         const bool made = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+         close(fd);
+         return made;
+       }},
+      {"a device node", "null",
+       [](const fs::path& p) { return mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0; }},
+      {"a link outside the content", "passwd.lnk",
+       [](const fs::path& p) { return symlink("/etc/passwd", p.c_str()) == 0; }},
+      {"a link to nothing", "gone.lnk", [](const fs::path& p) { return symlink("gone", p.c_str()) == 0; }},
+      {"a link round in a loop", "up", [](const fs::path& p) { return symlink("..", p.c_str()) == 0; }},
+      {"a name Windows forbids", "a:b.txt", [](const fs::path& p) { return !!std::ofstream(p); }},
+      {"a name only the letter case tells apart", "setup.exe",
+       [](const fs::path& p) { return !!std::ofstream(p); }},
+      {"a name that is not UTF-8", "\xff.txt", [](const fs::path& p) { return !!std::ofstream(p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path faulty = content_ / "INSTALL" / c.name;
+    if (!c.make(faulty)) {
+      // Device nodes: only root may make them.
+      std::cout << "not tried here (cannot make it): " << c.what << "\n";
+      continue;
+    }
+    WriteFile(image_, "an image left from before");
+
+    const Outcome master = Master();
+    EXPECT_FALSE(master.succeeded);
+    EXPECT_NE(master.err.find(std::string("INSTALL/") + (c.name[0] == '\xff' ? "\\377" : c.name)),
+              std::string::npos)
+        << master.err;
+    EXPECT_FALSE(fs::exists(image_)) << "an image was left";
+    fs::remove(faulty);
+  }
+}
+
+// The paths of the files (not folders) a listing of xorriso's names, as
+// "/INSTALL/Setup.exe", sorted.
+std::vector<std::string> FilesOf(const std::string& listing) {
+  std::vector<std::string> files;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);)
+    if (line.size() > 2 && line.front() == '\'') files.push_back(line.substr(1, line.size() - 2));
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST_F(MasterImageTest, DiscNamesItsPublisherAndHidesTheLinuxFilesFromWindows) {
+  const Outcome master = Master();
+  ASSERT_TRUE(master.succeeded) << master.err;
+
+  // The primary volume descriptor (sector 16) in ISO 9660's upper case: the
+  // publisher id at byte 318, the application id at 574, 128 bytes each.
+  const std::string image = ReadFile(image_);
+  ASSERT_GT(image.size(), 17u * 2048);
+  EXPECT_EQ(image.substr(16 * 2048 + 318, 8), "QUENNEL ");
+  EXPECT_EQ(image.substr(16 * 2048 + 574, 24), "ORVANE SUITE ENTREPRISE ");
+
+  const std::vector<std::string> common = {"/Docs/Setup.exe", "/INSTALL/Setup.exe", "/Register.TXT",
+                                           "/SHA256SUMS"};
+  const Outcome joliet =
+      RunTool("xorriso", {"-read_fs", "norock", "-indev", image_.string(), "-find", "/", "-type", "f"});
+  ASSERT_TRUE(joliet.succeeded) << joliet.err;
+  EXPECT_EQ(FilesOf(joliet.out), common);
+
+  const Outcome rock_ridge = RunTool("xorriso", {"-indev", image_.string(), "-find", "/", "-type", "f"});
+  ASSERT_TRUE(rock_ridge.succeeded) << rock_ridge.err;
+  std::vector<std::string> every = common;
+  every.insert(every.end(), {"/.xdg-volume-info", "/Install.x86_64", "/autorun.sh"});
+  std::sort(every.begin(), every.end());
+  EXPECT_EQ(FilesOf(rock_ridge.out), every);
+}
+
+TEST_F(MasterImageTest, ChecksumListVerifiesFromTheMediumsRoot) {
+  const Outcome master = Master();
+  ASSERT_TRUE(master.succeeded) << master.err;
+  MountedImage disc(image_.string());
+
+  // The link is a file on the disc, with the content it led to.
+  EXPECT_FALSE(fs::is_symlink(disc.Path("Docs/Setup.exe")));
+  EXPECT_EQ(ReadFile(disc.Path("Docs/Setup.exe")), "setup\n");
+
+  const Outcome check = RunTool("sh", {"-c", "cd \"$1\" && sha256sum --strict -c SHA256SUMS", "sh", disc.Root()});
+  EXPECT_TRUE(check.succeeded) << check.out << check.err;
+  std::vector<std::string> listed;
+  std::istringstream lines(ReadFile(disc.Path("SHA256SUMS")));
+  for (std::string line; std::getline(lines, line);) listed.push_back(line.substr(66));
+  EXPECT_EQ(listed, (std::vector<std::string>{".xdg-volume-info", "Docs/Setup.exe", "INSTALL/Setup.exe",
+                                              "Install.x86_64", "Register.TXT", "autorun.sh"}));
+}
+
+}  // namespace
+}  // namespace disc_test
