@@ -100,7 +100,7 @@ void BM_CreateFromDescriptionsParsingEachTime(benchmark::State& state) {
   ui::TApplication application(backend);
   for (auto _ : state) {
     ui::descriptions::InstallWindowDescriptions(application, Classes(), Texts(),
-                                                std::make_shared<DescriptionLibrary>());
+                                                std::make_shared<DescriptionLibrary>(Classes().Resources()));
     ui::TForm* form = application.CreateForm(formClass);
     benchmark::DoNotOptimize(form);
     delete form;

@@ -7,6 +7,7 @@
 #include "launcher/STDMain.h"
 #include "launcher/ZarnexMain.h"
 #include "launcher/jpgform.h"
+#include "resources/Resources.h"
 #include "ui/descriptions/WidgetClasses.h"
 
 namespace launcher {
@@ -22,6 +23,7 @@ const WindowClass* const kWindowClasses[]{
 }  // namespace
 
 void RegisterLauncherClasses(ui::descriptions::ClassRegistry& registry, const WindowServices& services) {
+  registry.SetResources(resources::Find);
   ui::descriptions::RegisterWidgetClasses(registry);
   hotspot::RegisterHotSpotClass(registry);
   for (const WindowClass* windowClass : kWindowClasses) {

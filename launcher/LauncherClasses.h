@@ -1,5 +1,6 @@
 // The one place that names every class the launcher's window descriptions may
-// use: the widget layer's, the hot spot and the launcher's own windows.
+// use: the widget layer's, the hot spot and the launcher's own windows; and
+// the resources they are read from.
 #pragma once
 
 #include "launcher/WindowServices.h"

@@ -149,12 +149,12 @@ void TApplication::ShowException(const std::exception& error) {
 TControl* TApplication::MouseControl() const { return mouse_->MouseControl(); }
 TControl* TApplication::CaptureControl() const { return mouse_->CaptureControl(); }
 
-void TApplication::ControlDestroying(TControl* control) {
+void TApplication::ControlGoing(TControl* control) {
   mouse_->Forget(control);
   hints_->Forget(control);
 }
 
-void TApplication::FormDestroying(TForm* form) {
+void TApplication::FormGoing(TForm* form) {
   mouse_->Forget(form);
   if (form == mainForm_) mainForm_ = nullptr;
 }

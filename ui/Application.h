@@ -3,15 +3,16 @@
 // escape event handlers in the standard error box.
 #pragma once
 
-#include <chrono>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "ui/Component.h"
+#include "ui/FormFactory.h"
+#include "ui/FormHost.h"
+#include "ui/HintController.h"
 #include "ui/display/Backend.h"
 
 namespace ui {
@@ -20,28 +21,21 @@ class TControl;
 class TForm;
 struct TFormClass;
 class MouseDispatcher;
-class HintController;
 
-namespace graphics {
-class TextEngine;
-}
-
-// Applies the window description of one class of a form's class chain onto
-// the form. CreateForm calls it for every class of the chain, base first.
-using WindowDescriptionReader = std::function<void(TForm& form, const TFormClass& formClass)>;
-
-class TApplication : public TComponent {
+// The forms it makes find it as their host; its HintTiming is the hints' rest
+// and showing times.
+class TApplication : public TComponent, public FormHost, public FormFactory, public HintTiming {
  public:
   // Sets the global Application; `backend` must outlive the application.
   explicit TApplication(Backend& backend);
   // Frees the forms that are left and clears the global Application.
   ~TApplication() override;
 
-  Backend& GetBackend() const { return backend_; }
+  Backend& GetBackend() const override { return backend_; }
 
   // What the controls' canvases measure and draw text with: the platform's
   // engine unless one was set (null: the platform's again).
-  graphics::TextEngine* TextEngine() const { return textEngine_; }
+  graphics::TextEngine* TextEngine() const override { return textEngine_; }
   void SetTextEngine(graphics::TextEngine* engine) { textEngine_ = engine; }
 
   // Derives Title from the program file's path.
@@ -51,7 +45,9 @@ class TApplication : public TComponent {
 
   // Installed by the window-description reader; without one, forms keep
   // what their constructors gave them.
-  void SetWindowDescriptionReader(WindowDescriptionReader reader) { descriptionReader_ = std::move(reader); }
+  void SetWindowDescriptionReader(WindowDescriptionReader reader) override {
+    descriptionReader_ = std::move(reader);
+  }
 
   // Makes a form of `formClass` owned by the application, applies the window
   // descriptions of its class chain base first, then raises OnCreate once (an
@@ -68,7 +64,6 @@ class TApplication : public TComponent {
   // Handles every pending event, then the idle work; never waits.
   void ProcessMessages();
   void Terminate() { terminated_ = true; }
-  bool Terminated() const { return terminated_; }
 
   // The standard error report: a modal box owned by the main form, captioned
   // with Title, holding the message (with a full stop added when its last
@@ -76,28 +71,19 @@ class TApplication : public TComponent {
   void ShowException(const std::exception& error);
   bool ErrorBoxOpen() const { return modalDepth_ > 0; }
 
-  // Hint timing: the rest before a hint shows, the same when moving between
-  // hinted controls while one shows, and how long it stays.
-  std::chrono::milliseconds HintPause{500};
-  std::chrono::milliseconds HintShortPause{0};
-  std::chrono::milliseconds HintHidePause{2500};
-
   // The control the pointer was last found over, and the one holding the capture.
   TControl* MouseControl() const;
   TControl* CaptureControl() const;
 
  private:
-  friend class TControl;
-  friend class TForm;
-
   void Dispatch(const BackendEvent& event);
   void Idle();
   std::optional<TimePoint> NextDeadline() const;
   // Runs `work`, reporting a std::exception that escapes it.
   template <class Work>
   void Guarded(Work&& work);
-  void ControlDestroying(TControl* control);
-  void FormDestroying(TForm* form);
+  void ControlGoing(TControl* control) override;
+  void FormGoing(TForm* form) override;
 
   Backend& backend_;
   graphics::TextEngine* textEngine_ = nullptr;

@@ -13,7 +13,6 @@ TComponent::TComponent(TComponent* owner) {
 }
 
 TComponent::~TComponent() {
-  destroying_ = true;
   // Copy first: each receiver may change its own list while it reacts.
   std::vector<TComponent*> notifies = std::move(freeNotifies_);
   freeNotifies_.clear();

@@ -42,9 +42,6 @@ class TComponent : public TObject {
   void FreeNotification(TComponent* component);
   void RemoveFreeNotification(TComponent* component);
 
-  // True from the start of the destructor on.
-  bool Destroying() const { return destroying_; }
-
  protected:
   // `component` was inserted into or is being removed from this component's
   // owner tree (or asked FreeNotification). The base passes owner-tree
@@ -63,7 +60,6 @@ class TComponent : public TObject {
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
   std::vector<TComponent*> freeNotifies_;
-  bool destroying_ = false;
 };
 
 }  // namespace ui

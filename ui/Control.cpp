@@ -1,12 +1,11 @@
 // TControl: properties, invalidation and the notifications every control shares.
 #include "ui/Control.h"
 
-#include "ui/Application.h"
 #include "ui/Form.h"
 
 namespace ui {
 
-TControl::TControl(TComponent* owner) : TComponent(owner) {
+TControl::TControl(TComponent* owner) : TComponent(owner), host_(FindFormHost(owner)) {
   style_ = {TControlStyleFlag::csCaptureMouse, TControlStyleFlag::csClickEvents,
             TControlStyleFlag::csDoubleClicks};
   font_.OnChange = [this] {
@@ -16,7 +15,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 }
 
 TControl::~TControl() {
-  if (Application) Application->ControlDestroying(this);
+  if (host_) host_->ControlGoing(this);
   if (parent_) {
     Invalidate();
     parent_->RemoveControl(this);
@@ -31,6 +30,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
+  if (parent_) parent_->LayoutChanged();
   Invalidate();
   if (resized) Resized();
 }
@@ -42,6 +42,7 @@ void TControl::SetParent(TForm* parent) {
     parent_->RemoveControl(this);
   }
   parent_ = parent;
+  FollowHost();
   if (!parent_) return;
   parent_->InsertControl(this);
   if (parentFont_) SetFontFromParent();
@@ -53,12 +54,14 @@ void TControl::SetVisible(bool visible) {
   // Invalidate while visible, so hiding repaints what lay beneath.
   if (visible_) Invalidate();
   visible_ = visible;
+  if (parent_) parent_->LayoutChanged();
   Invalidate();
 }
 
 void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  if (parent_) parent_->LayoutChanged();
   Invalidate();
 }
 
@@ -83,6 +86,12 @@ void TControl::SetFontFromParent() {
   followingParentFont_ = true;
   font_.Assign(parent_->Font());
   followingParentFont_ = false;
+}
+
+void TControl::FollowHost() {
+  FormHost* host = parent_ && parent_->Host() ? parent_->Host() : FindFormHost(Owner());
+  if (host_ && host_ != host) host_->ControlGoing(this);
+  host_ = host;
 }
 
 bool TControl::ShowHint() const {

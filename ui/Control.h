@@ -12,8 +12,8 @@
 
 namespace ui {
 
+class FormHost;
 class TForm;
-class TApplication;
 class MouseDispatcher;
 
 enum class TControlStyleFlag {
@@ -26,8 +26,9 @@ using TControlStyle = TSet<TControlStyleFlag>;
 
 class TControl : public TComponent {
  public:
+  // The control's host is found through `owner` until it has a parent form.
   explicit TControl(TComponent* owner);
-  // Leaves the parent form and tells the application to forget the control.
+  // Leaves the parent form and tells the host to forget the control.
   ~TControl() override;
 
   int Left() const { return left_; }
@@ -46,6 +47,8 @@ class TControl : public TComponent {
   TRect ClientRect() const { return {0, 0, width_, height_}; }
 
   TForm* Parent() const { return parent_; }
+  // The parent form's host, else the owner's (FindFormHost); null when neither has one.
+  FormHost* Host() const { return host_; }
   // Appends the control to the front of `parent`'s controls (null: no parent).
   // With ParentFont the control takes the parent's font at once.
   void SetParent(TForm* parent);
@@ -120,12 +123,16 @@ class TControl : public TComponent {
 
   void ParentFontChanged();  // the parent's font changed or the parent is new
   void SetFontFromParent();
+  // Takes the host of the parent form, else the owner's; a host left behind
+  // is told to forget the control.
+  void FollowHost();
 
   int left_ = 0;
   int top_ = 0;
   int width_ = 0;
   int height_ = 0;
   TForm* parent_ = nullptr;
+  FormHost* host_ = nullptr;
   bool visible_ = true;
   bool enabled_ = true;
   std::string caption_;

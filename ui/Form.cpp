@@ -5,22 +5,32 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ui/Application.h"
 #include "ui/Control.h"
 #include "ui/graphics/Painter.h"
 #include "ui/pictures/Icon.h"
 
 namespace ui {
 
-TForm::TForm(TComponent* owner) : TComponent(owner) {
+FormHost* FindFormHost(TComponent* owner) {
+  for (TComponent* c = owner; c; c = c->Owner()) {
+    if (auto* host = dynamic_cast<FormHost*>(c)) return host;
+    if (auto* form = dynamic_cast<TForm*>(c)) return form->Host();
+  }
+  return nullptr;
+}
+
+TForm::TForm(TComponent* owner) : TComponent(owner), host_(FindFormHost(owner)) {
   font_.OnChange = [this] { FontChanged(); };
 }
 
 TForm::~TForm() {
-  if (Application) Application->FormDestroying(this);
+  if (host_) host_->FormGoing(this);
   DestroyComponents();
   // Controls owned elsewhere but placed here must not keep a dangling parent.
-  for (TControl* c : controls_) c->parent_ = nullptr;
+  for (TControl* c : controls_) {
+    c->parent_ = nullptr;
+    c->FollowHost();
+  }
   controls_.clear();
   native_.reset();
   ReleaseBackBuffer();
@@ -57,23 +67,30 @@ void TForm::FontChanged() {
   for (TControl* c : controls_) c->ParentFontChanged();
 }
 
-TControl* TForm::ControlAtPos(TPoint p, TControlSearch search) const {
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+ControlsAtPoint TForm::ControlsAt(TPoint p) const {
+  ControlsAtPoint found;
+  for (auto it = controls_.rbegin(); it != controls_.rend() && !found.frontEnabled; ++it) {
     TControl* c = *it;
-    if (!c->Visible()) continue;
-    if (search == TControlSearch::EnabledOnly && !c->Enabled()) continue;
-    if (PtInRect(c->BoundsRect(), p)) return c;
+    if (!c->Visible() || !PtInRect(c->BoundsRect(), p)) continue;
+    if (!found.front) found.front = c;
+    if (c->Enabled()) found.frontEnabled = c;
   }
-  return nullptr;
+  return found;
 }
 
-void TForm::InsertControl(TControl* control) { controls_.push_back(control); }
+void TForm::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  LayoutChanged();
+}
 
-void TForm::RemoveControl(TControl* control) { std::erase(controls_, control); }
+void TForm::RemoveControl(TControl* control) {
+  std::erase(controls_, control);
+  LayoutChanged();
+}
 
 void TForm::HandleNeeded() {
   if (native_) return;
-  if (!Application) throw std::logic_error("TForm::HandleNeeded: no application to create windows");
+  if (!host_) throw std::logic_error("TForm::HandleNeeded: no application to create windows");
   WindowSettings settings;
   settings.kind = kind_;
   settings.caption = caption_;
@@ -86,8 +103,8 @@ void TForm::HandleNeeded() {
   settings.resizable = sizeable;
   settings.minimizeBox = !dialog && borderIcons_.Contains(TBorderIcon::biMinimize);
   settings.maximizeBox = !dialog && borderIcons_.Contains(TBorderIcon::biMaximize);
-  settings.icon = icon_.get();
-  native_ = Application->GetBackend().CreateWindow(settings, *this);
+  settings.icon = icon_ ? &icon_->Images() : nullptr;
+  native_ = host_->GetBackend().CreateWindow(settings, *this);
   Invalidate();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/Component.h"
+#include "ui/FormHost.h"
 #include "ui/base/Font.h"
 #include "ui/base/Set.h"
 #include "ui/base/Types.h"
@@ -26,17 +27,28 @@ enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
 enum class TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
 
-// Which controls a search under a point may return.
-enum class TControlSearch { EnabledOnly, IncludeDisabled };
+// The controls under a point: the front-most visible one, and the front-most
+// visible one that is enabled (a disabled control lets presses through).
+struct ControlsAtPoint {
+  TControl* front = nullptr;
+  TControl* frontEnabled = nullptr;
+};
+
+// The host of a component made with `owner`: the first owner that is a host,
+// or the host of the first owner that is a form; null when there is none.
+FormHost* FindFormHost(TComponent* owner);
 
 class TForm : public TComponent, public WindowClient {
  public:
+  // The form's host is found through `owner` (FindFormHost).
   explicit TForm(TComponent* owner);
   // Frees the controls first (they still see a whole form), then the window.
   ~TForm() override;
 
   // The class record the form was created from (TApplication::CreateForm); null otherwise.
   const TFormClass* FormClass() const { return formClass_; }
+  // What made the form; null for a form without one, which gets no window.
+  FormHost* Host() const { return host_; }
 
   // --- properties ---
   int ClientWidth() const { return clientWidth_; }
@@ -91,14 +103,17 @@ class TForm : public TComponent, public WindowClient {
   // --- controls ---
   // Back to front: each control draws above the ones before it.
   const std::vector<TControl*>& Controls() const { return controls_; }
-  // The front-most visible control whose bounds hold `p` (client coordinates).
-  TControl* ControlAtPos(TPoint p, TControlSearch search) const;
+  // The controls whose bounds hold `p` (client coordinates), in one search.
+  ControlsAtPoint ControlsAt(TPoint p) const;
+  // Changes whenever a control is added, removed, moved, resized, shown,
+  // hidden, enabled or disabled: what ControlsAt returns may then differ.
+  unsigned LayoutGeneration() const { return layoutGeneration_; }
 
   // --- native window ---
   // Main: the application's main window. Hidden: created, never shown.
   WindowKind Kind() const { return kind_; }
   void SetKind(WindowKind kind) { kind_ = kind; }
-  // Creates the native window through the application's back-end if there is none.
+  // Creates the native window through the host's back-end if there is none.
   void HandleNeeded();
   bool HandleAllocated() const { return native_ != nullptr; }
   NativeWindow* Handle() const { return native_.get(); }
@@ -138,6 +153,7 @@ class TForm : public TComponent, public WindowClient {
 
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+  void LayoutChanged() { ++layoutGeneration_; }
   void FontChanged();
   void ReleaseBackBuffer();
   void PaintArea(const graphics::Region& area);
@@ -145,6 +161,7 @@ class TForm : public TComponent, public WindowClient {
   void PresentPending();
 
   const TFormClass* formClass_ = nullptr;
+  FormHost* host_ = nullptr;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   int left_ = 0;
@@ -163,6 +180,7 @@ class TForm : public TComponent, public WindowClient {
   bool showHint_ = false;
   std::unique_ptr<TIcon> icon_;
   std::vector<TControl*> controls_;
+  unsigned layoutGeneration_ = 0;
   WindowKind kind_ = WindowKind::Main;
   bool showing_ = false;
   bool shownOnce_ = false;

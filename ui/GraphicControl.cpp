@@ -2,8 +2,8 @@
 // paint cycle, and nowhere outside it.
 #include "ui/GraphicControl.h"
 
-#include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/FormHost.h"
 
 namespace ui {
 
@@ -13,7 +13,7 @@ TCanvas& TGraphicControl::Canvas() {
   if (painting_) return canvas_;
   if (canvas_.HasTarget()) canvas_.SetTarget(nullptr, {}, {});
   target_ = {};
-  canvas_.SetTextEngine(Application ? Application->TextEngine() : nullptr);
+  canvas_.SetTextEngine(Host() ? Host()->TextEngine() : nullptr);
   return canvas_;
 }
 
@@ -32,7 +32,7 @@ void TGraphicControl::PaintClipped(const TRect& clip) {
 }
 
 void TGraphicControl::Target(const TRect& clip) {
-  canvas_.SetTextEngine(Application ? Application->TextEngine() : nullptr);
+  canvas_.SetTextEngine(Host() ? Host()->TextEngine() : nullptr);
   TForm* parent = Parent();
   graphics::Surface* surface = parent->BackBuffer();
   const TPoint origin{Left(), Top()};

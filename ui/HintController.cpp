@@ -1,7 +1,6 @@
 // Hint timing: rest, show, hide after a while, hide on leaving.
 #include "ui/HintController.h"
 
-#include "ui/Application.h"
 #include "ui/Control.h"
 
 namespace ui {

@@ -3,6 +3,7 @@
 // one deadline, with the application's named delays.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "ui/base/Types.h"
@@ -10,12 +11,19 @@
 
 namespace ui {
 
-class TApplication;
 class TControl;
+
+// Hint timing: the rest before a hint shows, the same when moving between
+// hinted controls while one shows, and how long it stays.
+struct HintTiming {
+  std::chrono::milliseconds HintPause{500};
+  std::chrono::milliseconds HintShortPause{0};
+  std::chrono::milliseconds HintHidePause{2500};
+};
 
 class HintController {
  public:
-  HintController(Backend& backend, const TApplication& timing) : backend_(backend), timing_(timing) {}
+  HintController(Backend& backend, const HintTiming& timing) : backend_(backend), timing_(timing) {}
 
   // The pointer moved over `control` (null: over no control) at `screenPos`.
   void PointerMoved(TControl* control, TPoint screenPos, TimePoint now);
@@ -36,7 +44,7 @@ class HintController {
   };
 
   Backend& backend_;
-  const TApplication& timing_;
+  const HintTiming& timing_;
   TControl* control_ = nullptr;
   Phase phase_ = Phase::Idle;
   TimePoint deadline_{};

@@ -28,10 +28,17 @@ void MouseDispatcher::PointerLeft(TForm* form) {
   if (form == pointerForm_) pointerForm_ = nullptr;
 }
 
-TControl* MouseDispatcher::ControlUnderPointer() const {
-  if (!Inside(pointerForm_, pointerPos_)) return nullptr;
-  return pointerForm_->ControlAtPos(pointerPos_, TControlSearch::IncludeDisabled);
+const ControlsAtPoint& MouseDispatcher::UnderPointer() const {
+  static const ControlsAtPoint kNone;
+  if (!Inside(pointerForm_, pointerPos_)) return kNone;
+  if (search_.form != pointerForm_ || search_.pos != pointerPos_ ||
+      search_.layout != pointerForm_->LayoutGeneration()) {
+    search_ = {pointerForm_, pointerPos_, pointerForm_->LayoutGeneration(), pointerForm_->ControlsAt(pointerPos_)};
+  }
+  return search_.found;
 }
+
+TControl* MouseDispatcher::ControlUnderPointer() const { return UnderPointer().front; }
 
 void MouseDispatcher::Track() {
   TControl* now = ControlUnderPointer();
@@ -44,11 +51,10 @@ void MouseDispatcher::Track() {
   if (now && mouseControl_ == now && (!capture_ || capture_ == now)) now->MouseEnter();
 }
 
-TControl* MouseDispatcher::Target(TForm* form, TPoint pos) const {
+TControl* MouseDispatcher::Target() const {
   if (capture_) return capture_;
-  if (!Inside(form, pos)) return nullptr;
   // A disabled control takes no presses: they go to what lies beneath it.
-  return form->ControlAtPos(pos, TControlSearch::EnabledOnly);
+  return UnderPointer().frontEnabled;
 }
 
 bool MouseDispatcher::IsDoubleClick(const TForm* form, TPoint pos, TimePoint time) const {
@@ -71,7 +77,7 @@ void MouseDispatcher::ButtonDown(TForm* form, TPoint pos, TMouseButton button, T
     lastLeftPress_.reset();
     if (!doubleClick) lastLeftPress_ = Press{form, pos, time};
   }
-  TControl* target = Target(form, pos);
+  TControl* target = Target();
   if (!target) return;
   const TPoint local = ToControl(target, pos);
   if (button != TMouseButton::mbLeft) {
@@ -92,7 +98,7 @@ void MouseDispatcher::ButtonDown(TForm* form, TPoint pos, TMouseButton button, T
 void MouseDispatcher::ButtonUp(TForm* form, TPoint pos, TMouseButton button) {
   pointerForm_ = form;
   pointerPos_ = pos;
-  TControl* target = Target(form, pos);
+  TControl* target = Target();
   if (!target) return;
   const TPoint local = ToControl(target, pos);
   if (button == TMouseButton::mbLeft) {
@@ -108,9 +114,7 @@ void MouseDispatcher::ButtonUp(TForm* form, TPoint pos, TMouseButton button) {
 void MouseDispatcher::UpdateCursor() {
   // The shape does not change while a control holds the capture.
   if (capture_ || !pointerForm_ || !pointerForm_->Handle()) return;
-  TControl* control = Inside(pointerForm_, pointerPos_)
-                          ? pointerForm_->ControlAtPos(pointerPos_, TControlSearch::EnabledOnly)
-                          : nullptr;
+  TControl* control = UnderPointer().frontEnabled;
   TCursor cursor = control ? control->Cursor() : TCursor::crDefault;
   if (cursor == TCursor::crDefault) cursor = pointerForm_->Cursor();
   if (cursorForm_ == pointerForm_ && cursor == cursor_) return;
@@ -127,6 +131,8 @@ void MouseDispatcher::Forget(const TControl* control) {
 void MouseDispatcher::Forget(const TForm* form) {
   if (pointerForm_ == form) pointerForm_ = nullptr;
   if (cursorForm_ == form) cursorForm_ = nullptr;
+  // A form made later at the same address must not inherit its answer.
+  if (search_.form == form) search_ = {};
   if (lastLeftPress_ && lastLeftPress_->form == form) lastLeftPress_.reset();
 }
 

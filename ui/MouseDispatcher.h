@@ -6,13 +6,13 @@
 
 #include <optional>
 
+#include "ui/Form.h"
 #include "ui/base/Types.h"
 #include "ui/display/Backend.h"
 
 namespace ui {
 
 class TControl;
-class TForm;
 
 class MouseDispatcher {
  public:
@@ -36,7 +36,11 @@ class MouseDispatcher {
   void Forget(const TForm* form);
 
  private:
-  TControl* Target(TForm* form, TPoint pos) const;
+  // The controls under the pointer. The search runs once for each place of
+  // the pointer and layout of its form: the cursor, the hint, the tracking and
+  // a press at the same place all take its answer.
+  const ControlsAtPoint& UnderPointer() const;
+  TControl* Target() const;
   bool IsDoubleClick(const TForm* form, TPoint pos, TimePoint time) const;
   void UpdateCursor();
 
@@ -53,6 +57,13 @@ class MouseDispatcher {
   std::optional<Press> lastLeftPress_;  // a candidate first half of a double click
   const TForm* cursorForm_ = nullptr;
   TCursor cursor_ = TCursor::crDefault;
+  struct Search {
+    const TForm* form = nullptr;
+    TPoint pos;
+    unsigned layout = 0;
+    ControlsAtPoint found;
+  };
+  mutable Search search_;  // the last search; its form null when there is none
 };
 
 }  // namespace ui

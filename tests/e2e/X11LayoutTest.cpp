@@ -2,6 +2,7 @@
 // manager, where the hint goes, how the error box breaks its message.
 #include <gtest/gtest.h>
 
+#include "ui/pictures/Icon.h"
 #include "ui/x11/ErrorBox.h"
 #include "ui/x11/HintWindow.h"
 #include "ui/x11/Monitors.h"

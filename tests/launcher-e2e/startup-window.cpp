@@ -1,9 +1,8 @@
 // An installer that comes up as most do: one window carrying the start-up id
 // it was given (_NET_STARTUP_ID), and no word of its own that its start is
-// over. It stays until it is killed.
+// over. It stays until it is killed or its display goes (Xlib then ends it).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -21,5 +20,5 @@ int main() {
   XStoreName(display, window, "installer");
   XMapWindow(display, window);
   XFlush(display);
-  for (;;) pause();
+  for (XEvent event;;) XNextEvent(display, &event);
 }

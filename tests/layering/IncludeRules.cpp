@@ -1,6 +1,7 @@
 #include "tests/layering/IncludeRules.h"
 
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <sstream>
 
@@ -71,6 +72,92 @@ const std::vector<IncludeRule>& Rules() {
   return rules;
 }
 
+// Which project folders a folder's sources may include: the layers as
+// HACKING.md draws them, each using only what lies below it. A source falls
+// under the rule of the longest folder that holds it. "ui/*" stands for the
+// files directly in ui/ (the widget layer), not its subfolders. Headers named
+// without a folder are the source's own folder's; tests, benchmarks and tools
+// stand above everything and have no rule.
+struct LayerRule {
+  std::string_view folder;
+  std::string_view layer;  // its name in messages
+  std::vector<std::string_view> mayInclude;
+};
+
+// Every folder the project's own headers live in starts with one of these.
+constexpr std::string_view kProjectFolders[]{"launcher/", "hotspot/", "texts/", "resources/", "ui/", "os/"};
+
+const std::vector<LayerRule>& Layers() {
+  // The widget layer and what it stands on.
+  const auto widgets = [](std::initializer_list<std::string_view> more) {
+    std::vector<std::string_view> folders{"ui/*",         "ui/controls/", "ui/pictures/", "ui/base/",
+                                          "ui/display/",  "ui/graphics/*", "ui/jpeg/"};
+    folders.insert(folders.end(), more);
+    return folders;
+  };
+  static const std::vector<LayerRule> layers{
+      {"ui/base/", "the shared values", {"ui/base/"}},
+      {"ui/display/", "the display seam", {"ui/base/", "ui/display/"}},
+      {"ui/graphics/", "the drawing seam", {"ui/base/", "ui/graphics/*"}},
+      {"ui/graphics/cairo/", "the cairo drawing", {"ui/base/", "ui/graphics/*", "ui/graphics/cairo/"}},
+      // The system's imaging component decodes the pictures on Windows.
+      {"ui/graphics/gdi/", "the GDI drawing", {"ui/base/", "ui/graphics/*", "ui/graphics/gdi/", "ui/jpeg/"}},
+      {"ui/jpeg/", "the JPEG decoder", {"ui/base/", "ui/graphics/*", "ui/jpeg/"}},
+      {"ui/x11/",
+       "the X11 back-end",
+       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/x11/"}},
+      {"ui/headless/",
+       "the headless back-end",
+       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/headless/"}},
+      {"ui/win32/",
+       "the Windows back-end",
+       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/gdi/", "ui/win32/"}},
+      {"ui/", "the widget layer", widgets({})},
+      {"ui/descriptions/", "the window descriptions", widgets({"ui/descriptions/"})},
+      {"os/", "the os seam", {"os/*"}},
+      {"os/posix/", "the POSIX services", {"os/*", "os/posix/"}},
+      {"os/win32/", "the Windows services", {"os/*", "os/win32/"}},
+      {"resources/", "the resources", {"resources/"}},
+      {"texts/", "the texts", {"texts/", "resources/"}},
+      {"hotspot/", "the hot spot", widgets({"ui/descriptions/", "hotspot/"})},
+      {"launcher/", "the launcher", {"launcher/", "hotspot/", "texts/", "resources/", "ui/", "os/"}},
+  };
+  return layers;
+}
+
+// "ui/*": a file directly in ui/; "ui/x11/": anything under it.
+bool InFolder(std::string_view path, std::string_view folder) {
+  if (!folder.ends_with('*')) return path.starts_with(folder);
+  folder.remove_suffix(1);
+  return path.starts_with(folder) && path.find('/', folder.size()) == std::string_view::npos;
+}
+
+const LayerRule* LayerOf(std::string_view file) {
+  const LayerRule* found = nullptr;
+  for (const LayerRule& layer : Layers()) {
+    if (file.starts_with(layer.folder) && (!found || layer.folder.size() > found->folder.size())) found = &layer;
+  }
+  return found;
+}
+
+bool IsProjectHeader(std::string_view header) {
+  for (std::string_view folder : kProjectFolders)
+    if (header.starts_with(folder)) return true;
+  return false;
+}
+
+// Why `file` may not include the project header `header`; empty when it may.
+std::string LayerViolation(std::string_view file, std::string_view header) {
+  const LayerRule* layer = LayerOf(file);
+  if (!layer || !IsProjectHeader(header)) return {};
+  std::string allowed;
+  for (std::string_view folder : layer->mayInclude) {
+    if (InFolder(header, folder)) return {};
+    allowed += (allowed.empty() ? "" : ", ") + std::string(folder);
+  }
+  return std::string(layer->layer) + " (" + std::string(layer->folder) + ") may include only " + allowed;
+}
+
 bool Allowed(const IncludeRule& rule, std::string_view file) {
   for (std::string_view place : rule.allowedIn) {
     if (place.ends_with('/') ? file.starts_with(place) : file == place) return true;
@@ -119,12 +206,17 @@ std::vector<IncludeViolation> CheckSource(std::string_view file, std::string_vie
     std::smatch match;
     if (!std::regex_search(line, match, include)) continue;
     const std::string header = match[1];
+    const std::size_t before = violations.size();
     for (std::size_t i = 0; i < Rules().size(); ++i) {
       const IncludeRule& rule = Rules()[i];
       if (!std::regex_match(header, patterns[i]) || Allowed(rule, file)) continue;
       violations.push_back({std::string(file), number, header,
                             std::string(rule.what) + " belong only in " + AllowedList(rule)});
     }
+    // One finding for each include: the narrower rule above, else the layers'.
+    if (violations.size() > before) continue;
+    if (std::string layering = LayerViolation(file, header); !layering.empty())
+      violations.push_back({std::string(file), number, header, std::move(layering)});
   }
   return violations;
 }

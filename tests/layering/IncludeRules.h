@@ -1,7 +1,8 @@
-// Which system and implementation headers each folder may include. The widget
-// layer, the launcher and the picture code reach the display, the drawing
-// library and the operating system only through their seams; this is where
-// that is written down and checked.
+// Which project folders and which system and implementation headers each
+// folder may include. No layer reaches up; the widget layer, the launcher and
+// the picture code reach the display, the drawing library and the operating
+// system only through their seams. This is where that is written down and
+// checked.
 #pragma once
 
 #include <filesystem>

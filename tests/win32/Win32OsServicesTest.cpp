@@ -118,8 +118,9 @@ TEST_F(Win32OsServicesTest, EntersAndStartsFromFoldersOfAnyNameAndLength) {
     win32_stubs::InstallStub(L"\\\\?\\" + win32_stubs::PathOf(setup).wstring());
 
     ASSERT_EQ(CodeOf(os_.SetCurrentDirectory(folder)), 0);
-    ASSERT_EQ(CodeOf(os_.StartProcess(setup, std::nullopt, {os::ShowMode::Normal, os::StartupFeedback::On})),
-              0);
+    ASSERT_EQ(
+        CodeOf(os_.StartProcess(setup, std::nullopt, {os::ShowMode::Normal, os::StartupFeedback::On, {}})),
+        0);
 
     const std::vector<StubRecord> records = Records(1);
     ASSERT_EQ(records.size(), 1u);
@@ -204,8 +205,8 @@ TEST(PassingFailures, AStartIsTriedAgainOnlyAfterAFailureThatMayPass) {
   };
   for (const Case& c : cases) {
     std::size_t attempts = 0;
-    const unsigned long reported =
-        os::win32::RetryingPassingFailures([&] { return c.results[std::min(attempts++, c.results.size() - 1)]; });
+    const unsigned long reported = os::win32::RetryingPassingFailures(
+        [&] { return c.results[std::min(attempts++, c.results.size() - 1)]; });
     EXPECT_EQ(reported, c.reported) << c.results.front();
     EXPECT_EQ(attempts, c.attempts) << c.results.front();
   }

@@ -1,7 +1,10 @@
 // ApplyContext: what applying a property may ask of the window being built.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +33,9 @@ class ApplyContext {
   // The text called `name` in the catalogue the program speaks; throws when
   // the catalogue has none.
   virtual std::string Text(std::string_view name) = 0;
+  // The bytes of the picture or icon called `name` among the resources the
+  // descriptions come from; nothing when there is none.
+  virtual std::optional<std::span<const std::uint8_t>> Resource(std::string_view name) = 0;
 
  protected:
   ~ApplyContext() = default;

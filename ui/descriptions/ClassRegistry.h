@@ -19,6 +19,7 @@
 
 #include "ui/FormClass.h"
 #include "ui/descriptions/ControlClass.h"
+#include "ui/descriptions/DescriptionLibrary.h"
 #include "ui/descriptions/PropertyKinds.h"
 
 namespace ui::descriptions {
@@ -73,12 +74,18 @@ class ClassRegistry {
   std::vector<const ControlClass*> ControlClasses() const;
   std::vector<const TFormClass*> FormClasses() const;
 
+  // Where the descriptions of the registered classes, and the pictures and
+  // icons they name, are read from: the program hands in its resources.
+  void SetResources(ResourceLookup resources) { resources_ = std::move(resources); }
+  const ResourceLookup& Resources() const { return resources_; }
+
  private:
   ControlClass* Find(std::string_view name);
 
   // Deques keep every record at its address, so base pointers stay valid.
   std::deque<ControlClass> classes_;
   std::deque<TFormClass> forms_;
+  ResourceLookup resources_;
 };
 
 // The property `name` of `controlClass`, looked up in the class itself first,

@@ -11,11 +11,14 @@
 namespace ui::descriptions {
 
 DescriptionApplier::DescriptionApplier(const ClassRegistry& classes, const CatalogueTexts& texts,
-                                       TForm& form, const WindowDescription& description,
-                                       WindowNaming naming)
+                                       const DescriptionLibrary& library, TForm& form,
+                                       const WindowDescription& description, WindowNaming naming)
     : classes_(classes),
       texts_(texts),
-      form_(form), description_(description), naming_(naming) {}
+      library_(library),
+      form_(form),
+      description_(description),
+      naming_(naming) {}
 
 void DescriptionApplier::Apply() {
   if (naming_ == WindowNaming::TakeDescribedName) {
@@ -151,6 +154,10 @@ std::string DescriptionApplier::Text(std::string_view name) {
 
 void DescriptionApplier::Fail(int line, const std::string& message) const {
   throw DescriptionError(description_.source, line, message);
+}
+
+std::optional<std::span<const std::uint8_t>> DescriptionApplier::Resource(std::string_view name) {
+  return library_.Resource(name);
 }
 
 }  // namespace ui::descriptions

@@ -11,6 +11,7 @@
 #include "ui/Form.h"
 #include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/Description.h"
+#include "ui/descriptions/DescriptionLibrary.h"
 #include "ui/descriptions/PublishedProperty.h"
 
 namespace ui::descriptions {
@@ -22,8 +23,10 @@ enum class WindowNaming { TakeDescribedName, KeepName };
 
 class DescriptionApplier final : private ApplyContext {
  public:
-  // Classes are looked up in `classes`, named texts in `texts`.
-  DescriptionApplier(const ClassRegistry& classes, const CatalogueTexts& texts, TForm& form,
+  // Classes are looked up in `classes`, named texts in `texts`, pictures and
+  // icons in `library`.
+  DescriptionApplier(const ClassRegistry& classes, const CatalogueTexts& texts,
+                     const DescriptionLibrary& library, TForm& form,
                      const WindowDescription& description, WindowNaming naming);
 
   // Throws DescriptionError naming the description and the line of the first
@@ -51,9 +54,11 @@ class DescriptionApplier final : private ApplyContext {
   TNotifyEvent Handler(std::string_view name) override;
   void WithComponent(std::string_view name, std::function<void(TComponent&)> assign) override;
   std::string Text(std::string_view name) override;
+  std::optional<std::span<const std::uint8_t>> Resource(std::string_view name) override;
 
   const ClassRegistry& classes_;
   const CatalogueTexts& texts_;
+  const DescriptionLibrary& library_;
   TForm& form_;
   const WindowDescription& description_;
   WindowNaming naming_;

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-
-#include "resources/Resources.h"
+#include <optional>
 
 namespace ui::descriptions::read {
 namespace {
@@ -21,9 +20,9 @@ std::string KindOf(const Value& value) {
   return "?";
 }
 
-std::span<const std::uint8_t> Resource(const Value& value, std::string_view what) {
+std::span<const std::uint8_t> Resource(const Value& value, std::string_view what, ApplyContext& context) {
   const std::string name = Text(value);
-  const std::optional<resources::Bytes> bytes = resources::Find(name);
+  const std::optional<std::span<const std::uint8_t>> bytes = context.Resource(name);
   if (!bytes) throw ValueError("no " + std::string(what) + " '" + name + "' among the program's resources");
   return *bytes;
 }
@@ -75,12 +74,12 @@ const std::string& Identifier(const Value& value, std::string_view expected) {
   return value.text;
 }
 
-std::unique_ptr<TJPEGImage> Picture(const Value& value) {
-  return TJPEGImage::FromLastingBytes(Resource(value, "picture"));
+std::unique_ptr<TJPEGImage> Picture(const Value& value, ApplyContext& context) {
+  return TJPEGImage::FromLastingBytes(Resource(value, "picture", context));
 }
 
-std::unique_ptr<TIcon> Icon(const Value& value) {
-  std::unique_ptr<TIcon> icon = TIcon::FromBytes(Resource(value, "icon"));
+std::unique_ptr<TIcon> Icon(const Value& value, ApplyContext& context) {
+  std::unique_ptr<TIcon> icon = TIcon::FromBytes(Resource(value, "icon", context));
   if (!icon) throw ValueError("'" + value.text + "' is not an icon file");
   return icon;
 }

@@ -39,8 +39,8 @@ std::string Text(const Value& value);
 std::string Text(const Value& value, ApplyContext& context);
 TColor Color(const Value& value);
 const std::string& Identifier(const Value& value, std::string_view expected);
-std::unique_ptr<TJPEGImage> Picture(const Value& value);
-std::unique_ptr<TIcon> Icon(const Value& value);
+std::unique_ptr<TJPEGImage> Picture(const Value& value, ApplyContext& context);
+std::unique_ptr<TIcon> Icon(const Value& value, ApplyContext& context);
 [[noreturn]] void Fail(std::string_view expected, const Value& found);
 
 // "a, b, c"
@@ -224,8 +224,8 @@ PublishedProperty Reference(std::string name, std::function<void(C&, R*)> set, s
 template <class C>
 PublishedProperty Picture(std::string name, std::function<void(C&, std::unique_ptr<TJPEGImage>)> set) {
   return {std::move(name),
-          [set = std::move(set)](TComponent& component, const Value& value, ApplyContext&) {
-            set(As<C>(component), read::Picture(value));
+          [set = std::move(set)](TComponent& component, const Value& value, ApplyContext& context) {
+            set(As<C>(component), read::Picture(value, context));
           },
           {}, {}};
 }
@@ -234,8 +234,8 @@ PublishedProperty Picture(std::string name, std::function<void(C&, std::unique_p
 template <class C>
 PublishedProperty Icon(std::string name, std::function<void(C&, std::unique_ptr<TIcon>)> set) {
   return {std::move(name),
-          [set = std::move(set)](TComponent& component, const Value& value, ApplyContext&) {
-            set(As<C>(component), read::Icon(value));
+          [set = std::move(set)](TComponent& component, const Value& value, ApplyContext& context) {
+            set(As<C>(component), read::Icon(value, context));
           },
           {}, {}};
 }

@@ -9,9 +9,9 @@
 
 namespace ui::descriptions {
 
-void InstallWindowDescriptions(TApplication& application, const ClassRegistry& classes,
+void InstallWindowDescriptions(FormFactory& application, const ClassRegistry& classes,
                                CatalogueTexts texts, std::shared_ptr<DescriptionLibrary> library) {
-  if (!library) library = std::make_shared<DescriptionLibrary>();
+  if (!library) library = std::make_shared<DescriptionLibrary>(classes.Resources());
   application.SetWindowDescriptionReader(
       [&classes, texts = std::move(texts), library](TForm& form, const TFormClass& formClass) {
         ApplyWindowDescription(classes, texts, form, formClass, *library);
@@ -28,7 +28,7 @@ void ApplyWindowDescription(const ClassRegistry& classes, const CatalogueTexts& 
                                formClass.className);
   }
   const bool ownClass = form.FormClass() == nullptr || form.FormClass() == &formClass;
-  DescriptionApplier(classes, texts, form, description,
+  DescriptionApplier(classes, texts, library, form, description,
                      ownClass ? WindowNaming::TakeDescribedName : WindowNaming::KeepName)
       .Apply();
 }

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "ui/Application.h"
 #include "ui/FormClass.h"
+#include "ui/FormFactory.h"
 #include "ui/descriptions/ApplyContext.h"
 #include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/DescriptionLibrary.h"
@@ -15,9 +15,9 @@ namespace ui::descriptions {
 
 // Makes `application` apply descriptions from `library` to every form it
 // creates, resolving their classes in `classes` (which must outlive the
-// application) and the texts they name in `texts`; by default the program's
-// embedded descriptions.
-void InstallWindowDescriptions(TApplication& application, const ClassRegistry& classes,
+// application) and the texts they name in `texts`; by default the
+// descriptions among the resources that `classes` names.
+void InstallWindowDescriptions(FormFactory& application, const ClassRegistry& classes,
                                CatalogueTexts texts, std::shared_ptr<DescriptionLibrary> library = nullptr);
 
 // Applies the description of `formClass`, one class of `form`'s chain, onto

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "ui/base/IconImage.h"
 #include "ui/base/Types.h"
 
 namespace ui {
@@ -15,8 +17,6 @@ namespace ui {
 namespace graphics {
 class Surface;
 }
-
-class TIcon;
 
 using Clock = std::chrono::steady_clock;
 using TimePoint = Clock::time_point;
@@ -48,7 +48,7 @@ struct WindowSettings {
   bool resizable = false;        // a dialog frame is not
   bool minimizeBox = false;      // border icons beyond the close box
   bool maximizeBox = false;
-  const TIcon* icon = nullptr;   // the program's icon; may be null
+  const std::vector<IconImage>* icon = nullptr;  // the program's icon's images; may be null
 };
 
 class NativeWindow {

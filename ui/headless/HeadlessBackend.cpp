@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "ui/Form.h"
 #include "ui/graphics/cairo/PngFile.h"
 
 namespace ui {
@@ -67,13 +66,14 @@ void HeadlessBackend::ShowErrorBox(NativeWindow* owner, const std::string& capti
   if (WhileErrorBoxOpen) WhileErrorBoxOpen(ErrorBoxRecord(errorBoxes_.back()));
 }
 
-HeadlessWindow* HeadlessBackend::WindowOf(const TForm& form) {
-  return static_cast<HeadlessWindow*>(form.Handle());
+HeadlessWindow& HeadlessBackend::WindowShowing(const WindowClient& client, const char* caller) const {
+  for (HeadlessWindow* window : windows_)
+    if (&window->Client() == &client) return *window;
+  throw std::logic_error(std::string("HeadlessBackend::") + caller + ": the form has no window");
 }
 
-void HeadlessBackend::MovePointer(const TForm& form, int x, int y) {
-  if (!form.Handle()) throw std::logic_error("HeadlessBackend::MovePointer: the form has no window");
-  pointerWindow_ = form.Handle();
+void HeadlessBackend::MovePointer(const WindowClient& form, int x, int y) {
+  pointerWindow_ = &WindowShowing(form, "MovePointer");
   pointer_ = {x, y};
   Enqueue(BackendEvent::Kind::PointerMove);
 }
@@ -88,12 +88,12 @@ void HeadlessBackend::Press(TMouseButton button) { Enqueue(BackendEvent::Kind::B
 
 void HeadlessBackend::Release(TMouseButton button) { Enqueue(BackendEvent::Kind::ButtonUp, button); }
 
-void HeadlessBackend::RequestClose(const TForm& form) {
-  if (!form.Handle()) throw std::logic_error("HeadlessBackend::RequestClose: the form has no window");
+void HeadlessBackend::RequestClose(const WindowClient& form) {
+  HeadlessWindow& window = WindowShowing(form, "RequestClose");
   BackendEvent event;
   event.kind = BackendEvent::Kind::CloseRequest;
-  event.window = form.Handle();
-  event.client = &static_cast<HeadlessWindow*>(form.Handle())->Client();
+  event.window = &window;
+  event.client = &window.Client();
   Push(event);
 }
 
@@ -122,7 +122,7 @@ void HeadlessBackend::Forget(HeadlessWindow* window) {
   if (pointerWindow_ == window) pointerWindow_ = nullptr;
 }
 
-bool HeadlessBackend::SavePng(TForm& form, const std::string& path) {
+bool HeadlessBackend::SavePng(WindowClient& form, const std::string& path) {
   return graphics::SavePng(*form.BackBuffer(), path);
 }
 

@@ -1,6 +1,18 @@
 // HeadlessBackend: a back-end without a display, for tests. Windows are
 // in-memory records that read their form's back buffer, input is scripted,
 // time is a manual clock, and hints and error boxes are recorded.
+//
+// What a back-end implements, and how this one stands in for it:
+//   window             HeadlessWindow: the settings, shown or not, the placement
+//   back buffer        HeadlessWindow: the rectangles presented; SavePng writes the buffer
+//   hint               recorded: text, place, shown or not
+//   error box          recorded, then dismissed as if OK were pressed
+//   cursor             recorded by each window
+//   monitors           one screen of kScreenSize
+//   start-up feedback  none
+//   keyboard           none
+//   accessibility      none
+//   DPI                none
 #pragma once
 
 #include <deque>
@@ -14,8 +26,7 @@
 
 namespace ui {
 
-class TForm;
-
+// The forms it shows are known to it only as the clients of its windows.
 class HeadlessBackend final : public Backend {
  public:
   static constexpr TSize kScreenSize{1280, 1024};
@@ -52,14 +63,13 @@ class HeadlessBackend final : public Backend {
   // --- scripted input: queued until the application handles events ---
   // Moves the pointer to (x, y) of `form`'s client area (which may lie
   // outside it, as while a button is held); the form needs its window.
-  void MovePointer(const TForm& form, int x, int y);
+  void MovePointer(const WindowClient& form, int x, int y);
   // The pointer leaves the window it is in.
   void LeavePointer();
   void Press(TMouseButton button = TMouseButton::mbLeft);
   void Release(TMouseButton button = TMouseButton::mbLeft);
   // The user asks to close `form`'s window (close box, Alt+F4).
-  void RequestClose(const TForm& form);
-  bool HasPendingEvents() const { return !queue_.empty(); }
+  void RequestClose(const WindowClient& form);
 
   // --- the manual clock ---
   void Advance(std::chrono::milliseconds ms) { now_ += ms; }
@@ -69,18 +79,24 @@ class HeadlessBackend final : public Backend {
   int HintShowCount() const { return hintShows_; }
   const std::vector<ErrorBoxRecord>& ErrorBoxes() const { return errorBoxes_; }
   std::function<void(const ErrorBoxRecord&)> WhileErrorBoxOpen;
-  // The window of `form`; null before the form has one.
-  static HeadlessWindow* WindowOf(const TForm& form);
+  // The window of `form`; null before the form has one. Any form type whose
+  // Handle() names its window will do.
+  template <class Form>
+  static HeadlessWindow* WindowOf(const Form& form) {
+    return static_cast<HeadlessWindow*>(form.Handle());
+  }
   const std::vector<HeadlessWindow*>& Windows() const { return windows_; }
 
   // Writes `form`'s back buffer as a PNG; false (and nothing written) on failure.
-  static bool SavePng(TForm& form, const std::string& path);
+  static bool SavePng(WindowClient& form, const std::string& path);
 
  private:
   friend class HeadlessWindow;
   void Enqueue(BackendEvent::Kind kind, TMouseButton button = TMouseButton::mbLeft);
   void Push(BackendEvent event);
   void Forget(HeadlessWindow* window);
+  // The window showing `client`; std::logic_error naming `caller` when none does.
+  HeadlessWindow& WindowShowing(const WindowClient& client, const char* caller) const;
 
   TimePoint now_;
   std::deque<BackendEvent> queue_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/base/IconImage.h"
 #include "ui/pictures/Graphic.h"
 
 namespace ui {
@@ -14,12 +15,7 @@ namespace ui {
 // A Windows icon file (.ico) with several images; 1, 4, 8, 24 and 32 bits per pixel.
 class TIcon final : public TGraphic {
  public:
-  struct Image {
-    int width = 0;
-    int height = 0;
-    int bitsPerPixel = 0;
-    std::vector<std::uint32_t> argb;  // 0xAARRGGBB, not premultiplied, row by row from the top
-  };
+  using Image = IconImage;
   // Null when the file holds no readable image; `error`, when given, then says
   // why. Images that cannot be read (PNG-compressed ones among them) are left
   // out, each with its reason in Skipped().

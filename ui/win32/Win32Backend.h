@@ -2,6 +2,18 @@
 // input, the hint window and the error box, and an event loop that handles one
 // message at a time and sleeps in MsgWaitForMultipleObjectsEx until the next
 // message or deadline. The back-end sets no timer of its own.
+//
+// What a back-end implements, and where this one does it:
+//   window             Win32Window: styles, caption, the program's icon resource, close box
+//   back buffer        Win32Window: painted from the form's surface on WM_PAINT and Present
+//   hint               HintWindow: a top-most window of the main window
+//   error box          ErrorBox: the system's message box
+//   cursor             Win32Window: the system cursor of each TCursor
+//   monitors           the primary screen for centring; the hint keeps to its monitor
+//   start-up feedback  the system's own (os/win32 starts programs with it)
+//   keyboard           the system's: the message box's keys, Alt+F4
+//   accessibility      the system's for its windows; the hint's text is its window's name
+//   DPI                none declared: the system scales the windows
 #pragma once
 
 #include <deque>

@@ -92,10 +92,10 @@ LRESULT CALLBACK Win32Window::Procedure(HWND handle, UINT message, WPARAM wParam
   if (!window || (window->handle_ && window->handle_ != handle))
     return DefWindowProcW(handle, message, wParam, lParam);
   if (!window->handle_) window->handle_ = handle;
-  return window->Handle(message, wParam, lParam);
+  return window->HandleMessage(message, wParam, lParam);
 }
 
-LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
       Paint();

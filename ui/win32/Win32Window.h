@@ -35,7 +35,7 @@ class Win32Window final : public NativeWindow {
   bool PointerInside() const;
 
  private:
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
   // Copies `rect` of the back buffer (client coordinates) to `dc`.
   void CopyBuffer(HDC dc, const RECT& rect);

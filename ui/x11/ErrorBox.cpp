@@ -246,7 +246,7 @@ void ErrorBox::HandleKey(const XKeyEvent& key) {
   }
 }
 
-void ErrorBox::Handle(const XEvent& event) {
+void ErrorBox::HandleEvent(const XEvent& event) {
   const Atoms& atoms = connection_.atoms();
   switch (event.type) {
     case Expose:

@@ -32,7 +32,7 @@ class ErrorBox {
   void Show();
   // Takes an event for the box's window; afterwards Dismissed() tells whether
   // the user closed the box (OK clicked, Enter, Escape, Space, its close box).
-  void Handle(const XEvent& event);
+  void HandleEvent(const XEvent& event);
   bool Dismissed() const { return dismissed_; }
   // Closes the box as its OK button would: its owner went away.
   void Dismiss() { dismissed_ = true; }

@@ -121,14 +121,14 @@ void SetWindowType(Connection& connection, Window window, Atom type) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
 }
 
-std::vector<long> IconPropertyData(const std::vector<TIcon::Image>& images) {
+std::vector<long> IconPropertyData(const std::vector<IconImage>& images) {
   // One image per size: the one with the most colours.
-  std::map<std::pair<int, int>, const TIcon::Image*> deepest;
-  for (const TIcon::Image& image : images) {
+  std::map<std::pair<int, int>, const IconImage*> deepest;
+  for (const IconImage& image : images) {
     if (image.width <= 0 || image.height <= 0 ||
         image.argb.size() != std::size_t(image.width) * std::size_t(image.height))
       continue;
-    const TIcon::Image*& kept = deepest[{image.width, image.height}];
+    const IconImage*& kept = deepest[{image.width, image.height}];
     if (kept == nullptr || image.bitsPerPixel > kept->bitsPerPixel) kept = &image;
   }
   std::vector<long> data;
@@ -160,7 +160,7 @@ std::vector<long> IconPropertyData(std::span<const unsigned char> words) {
   return data;
 }
 
-void SetIconProperty(Connection& connection, Window window, const TIcon* icon) {
+void SetIconProperty(Connection& connection, Window window, const std::vector<IconImage>* icon) {
   Atom property = connection.atoms().NET_WM_ICON;
   // The program's icon is kept converted; any other is converted here.
   std::vector<long> converted;
@@ -169,7 +169,7 @@ void SetIconProperty(Connection& connection, Window window, const TIcon* icon) {
     if (!connection.ProgramIcon().empty()) {
       data = &connection.ProgramIcon();
     } else {
-      converted = IconPropertyData(icon->Images());
+      converted = IconPropertyData(*icon);
     }
   }
   if (data->empty()) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/base/IconImage.h"
 #include "ui/display/Backend.h"
-#include "ui/pictures/Icon.h"
 #include "ui/x11/Connection.h"
 
 namespace ui::x11 {
@@ -29,9 +29,9 @@ void SetWindowType(Connection& connection, Window window, Atom type);
 
 // _NET_WM_ICON for a window showing `icon`: the connection's program icon when
 // it has one, else the deepest image of each size in `icon`; removed when null.
-void SetIconProperty(Connection& connection, Window window, const TIcon* icon);
+void SetIconProperty(Connection& connection, Window window, const std::vector<IconImage>* icon);
 // The property's cardinals (width, height, ARGB pixels per image), smallest first.
-std::vector<long> IconPropertyData(const std::vector<TIcon::Image>& images);
+std::vector<long> IconPropertyData(const std::vector<IconImage>& images);
 // The cardinals of icon data written at build time as 32-bit little-endian
 // words in the property's own layout; empty when an image's size does not
 // match the words that follow it.

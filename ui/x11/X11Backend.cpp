@@ -174,7 +174,7 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
 
   if (modalBox_ != nullptr) {
     // While the box is open the other windows take no input at all.
-    if (event.xany.window == modalBox_->Handle()) modalBox_->Handle(event);
+    if (event.xany.window == modalBox_->Handle()) modalBox_->HandleEvent(event);
     return std::nullopt;
   }
   return Translate(event);

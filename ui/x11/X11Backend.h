@@ -1,6 +1,18 @@
 // The widget layer on the X11 desktop: native windows over Xlib, pointer input,
 // the hint window and the modal error box, and an event loop that sleeps in
 // poll() on the X connection until the next deadline.
+//
+// What a back-end implements, and where this one does it:
+//   window             X11Window: frame hints, caption, the program's icon, close box
+//   back buffer        BufferCopier: copies the form's surface on expose and Present
+//   hint               HintWindow: an override-redirect tooltip the pointer passes through
+//   error box          ErrorBox: modal, stop sign drawn with cairo, one OK button
+//   cursor             Cursors: the font cursor of each TCursor
+//   monitors           Monitors: RandR's list; centring on the primary or the pointer's
+//   start-up feedback  StartupNotifier: the desktop's start-up notification, both ways
+//   keyboard           the error box's Enter, Escape and Space; the windows take none
+//   accessibility      the hint's text is its window's name; nothing more
+//   DPI                none: sizes are pixels
 #pragma once
 
 #include <memory>
