@@ -23,6 +23,7 @@ int RunOnPlatform(std::span<char* const>, const ProgramIdentity&) {
   std::unique_ptr<ui::win32::Win32Backend> backend;
   try {
     backend = std::make_unique<ui::win32::Win32Backend>(LAUNCHER_PROGRAM_ICON);
+    backend->SetChoiceActionName(texts.LoadResString(texts::SChoiceAction));
     os::win32::Win32OsServices services;
     // The application's title comes from the program file's name alone; the
     // services and the widget layer both speak UTF-8.

@@ -41,6 +41,8 @@ inline constexpr ResourceString SReadBeyondEnd{"SReadBeyondEnd"};
 inline constexpr ResourceString SDiskFull{"SDiskFull"};
 inline constexpr ResourceString SInvalidNumericInput{"SInvalidNumericInput"};
 inline constexpr ResourceString SInOutErrorCode{"SInOutErrorCode"};
+// What screen readers on Windows say a choice's one action does.
+inline constexpr ResourceString SChoiceAction{"SChoiceAction"};
 // The command line's answers; "%s" is the program's name, edition or option.
 inline constexpr ResourceString SHelpUsage{"SHelpUsage"};
 inline constexpr ResourceString SHelpPurpose{"SHelpPurpose"};
@@ -56,7 +58,7 @@ inline constexpr ResourceString kCodeTexts[] = {
     SNotAProgram, SNoFileManager, SNoDocumentProgram, SApplicationError, SFileNotFound,
     SInvalidFileName, STooManyOpenFiles, SFileAccessDenied, SReadBeyondEnd, SDiskFull,
     SInvalidNumericInput, SInOutErrorCode, SHelpUsage, SHelpPurpose, SHelpOptionHelp,
-    SHelpOptionVersion, SVersionEdition, SUnknownOption, SWindowsProgramWithoutWine,
+    SHelpOptionVersion, SVersionEdition, SUnknownOption, SWindowsProgramWithoutWine, SChoiceAction,
 };
 
 // Fills each "%s" of `pattern` with the next argument, inserted literally, so a

@@ -78,6 +78,7 @@ class Win32AccessibilityTest : public ::testing::Test {
   Win32AccessibilityTest()
       : nativeWindow_(backend_.CreateWindow(Settings(), client_)),
         window_(static_cast<win32::Win32Window&>(*nativeWindow_)) {
+    backend_.SetChoiceActionName("Appuyer");
     window_.Show(ShowPlacement::ScreenCenter);
   }
 
@@ -193,7 +194,7 @@ TEST_F(Win32AccessibilityTest, TheClientAreaHasOnePushButtonPerChoiceNamedDescri
     EXPECT_EQ(children[i].description, expected[i].description);
     EXPECT_EQ(children[i].role, ROLE_SYSTEM_PUSHBUTTON);
     EXPECT_EQ(children[i].state, expected[i].state);
-    EXPECT_EQ(children[i].defaultAction, "click");
+    EXPECT_EQ(children[i].defaultAction, "Appuyer");
     const RECT place = ScreenRect(choices[i].bounds);
     EXPECT_TRUE(EqualRect(&children[i].place, &place));
   }

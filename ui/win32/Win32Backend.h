@@ -21,6 +21,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ui/display/Backend.h"
 
@@ -60,6 +61,9 @@ class Win32Backend final : public Backend {
   // left open it would hold up the end of the session until the system gave
   // up on the program.
   void EndSession(Win32Window& window);
+  // What screen readers say a choice's one action does, in the user's language.
+  void SetChoiceActionName(std::string utf8) { choiceActionName_ = std::move(utf8); }
+  const std::string& ChoiceActionName() const { return choiceActionName_; }
   // A screen reader asked for `kind` (Choose or ActOnChoice) on choice
   // `choice` of `window`: queued as its event, dropped while the error box is open.
   void RequestChoice(Win32Window& window, BackendEvent::Kind kind, int choice);
@@ -77,6 +81,7 @@ class Win32Backend final : public Backend {
   Win32Window* mainWindow_ = nullptr;  // the first main window, while it lives
   std::unique_ptr<HintWindow> hint_;   // created at its first showing, owned by the main window
   bool modal_ = false;                // while the error box is open
+  std::string choiceActionName_;
   bool quit_ = false;                 // WM_QUIT seen: the session is ending
 };
 

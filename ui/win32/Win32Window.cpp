@@ -154,7 +154,7 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void Win32Window::ChoiceChanged(int index) { accessibility_.ChoiceChanged(index); }
 
-std::string Win32Window::ChoiceActionName() const { return "click"; }
+std::string Win32Window::ChoiceActionName() const { return backend_.ChoiceActionName(); }
 
 void Win32Window::RequestChoice(BackendEvent::Kind kind, int choice) {
   backend_.RequestChoice(*this, kind, choice);
