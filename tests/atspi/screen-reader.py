@@ -14,6 +14,9 @@
         Asks for the child named NAME to take the focus.
     screen-reader.py focused CAPTION
         Prints the name of each focused child, one a line.
+    screen-reader.py listen CAPTION
+        Prints "ready" once it listens, then "focus NAME" each time a child
+        of the frame tells that it gained the focus, until it is stopped.
 
 Exits with status 1 and a line on stderr when the frame or child is missing.
 """
@@ -56,6 +59,15 @@ def describe(pyatspi, child):
     return "\t".join([child.name, child.getRoleName(), child.description, actions, focused])
 
 
+def listen(pyatspi, frame):
+    def focus_changed(event):
+        if event.detail1 == 1 and event.source.parent == frame:
+            print("focus " + event.source.name, flush=True)
+    pyatspi.Registry.registerEventListener(focus_changed, "object:state-changed:focused")
+    print("ready", flush=True)
+    pyatspi.Registry.start()
+
+
 def main(args):
     if len(args) == 2 and args[0] == "accessibility":
         set_accessibility(args[1] == "on")
@@ -70,6 +82,8 @@ def main(args):
         for child in find_frame(pyatspi, args[1]):
             if child.getState().contains(pyatspi.STATE_FOCUSED):
                 print(child.name)
+    elif len(args) == 2 and args[0] == "listen":
+        listen(pyatspi, find_frame(pyatspi, args[1]))
     elif len(args) == 3 and args[0] == "focus":
         child_named(find_frame(pyatspi, args[1]), args[2]).queryComponent().grabFocus()
     else:

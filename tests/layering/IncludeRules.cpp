@@ -67,8 +67,9 @@ const std::vector<IncludeRule>& Rules() {
         "ui/headless/"}},
       {"the GDI drawing implementation's headers",
        R"(ui/graphics/gdi/.+)",
-       // The screen readers' view takes <windows.h> through WindowsApi.h alone.
-       {"ui/graphics/gdi/", "ui/win32/", "ui/msaa/"}},
+       // The screen readers' view, and its test, take <windows.h> through
+       // WindowsApi.h alone.
+       {"ui/graphics/gdi/", "ui/win32/", "ui/msaa/", "tests/win32/AccessibleClientTest.cpp"}},
       {"Windows headers",
        R"((windows|windowsx|win[a-z0-9]+|shellapi|shlobj|shlwapi|shobjidl|objbase|ole2|oleacc|commctrl|)"
        R"(commdlg|tlhelp32|psapi|dwmapi|uxtheme|knownfolders)\.h)",
