@@ -2,6 +2,7 @@
 // test runs on a private session bus (ctest starts it under dbus-run-session),
 // where the accessibility bus starts on demand, and reads the launcher with
 // pyatspi, as assistive technology does (screen-reader.py).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using launcher_e2e::Associations;
 using launcher_e2e::DiscCopy;
 using launcher_e2e::EnterpriseSpot;
@@ -100,6 +102,26 @@ TEST_F(ScreenReaderTest, TheFocusFollowsTheKeyboardsChoiceAndMovesWhereTheScreen
   EXPECT_TRUE(WaitForFocusOn("Parcourir le CD"));
   desktop().Key("shift+Tab");
   EXPECT_TRUE(WaitForFocusOn("Enregistrez-vous"));
+}
+
+TEST_F(ScreenReaderTest, EachMoveOfTheChoiceIsToldAsTheFocusOfItsButton) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
+  e2e::Program& listener = desktop().Start(SYSTEM_PYTHON, {SCREEN_READER, "listen", kCaption});
+  ASSERT_TRUE(listener.WaitForLine("ready")) << listener.Stderr();
+  // The bridge learns of a new listener a moment after it asks: the keys
+  // go on until the first focus is told, and from there each is.
+  for (int i = 0; i < 10 && listener.Stdout().find("focus ") == std::string::npos; ++i) {
+    desktop().Key("Tab");
+    desktop().WaitUntil([&] { return listener.Stdout().find("focus ") != std::string::npos; }, 1s);
+  }
+  const std::size_t told = listener.Stdout().rfind("focus ");
+  ASSERT_NE(told, std::string::npos) << listener.Stderr();
+  const std::string first = listener.Stdout().substr(told + 6, listener.Stdout().find('\n', told) - told - 6);
+  const auto at = std::find(std::begin(kSpokenNames), std::end(kSpokenNames), first);
+  ASSERT_NE(at, std::end(kSpokenNames)) << first;
+  const std::size_t next = std::size_t(at - std::begin(kSpokenNames) + 1) % std::size(kSpokenNames);
+  desktop().Key("Tab");
+  EXPECT_TRUE(listener.WaitForLine(std::string("focus ") + kSpokenNames[next])) << listener.Stdout();
 }
 
 TEST_F(ScreenReaderTest, LoadsTheToolkitOnlyWhenTheDesktopAsksForIt) {
