@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/Desktop.h"
@@ -125,15 +126,17 @@ TEST_F(ScreenReaderTest, EachMoveOfTheChoiceIsToldAsTheFocusOfItsButton) {
 }
 
 TEST_F(ScreenReaderTest, LoadsTheToolkitOnlyWhenTheDesktopAsksForIt) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
+  // The launcher asks once its window is up and it has nothing to do.
+  EXPECT_TRUE(desktop().WaitUntil([&] { return MappedLibraries().find("libatk-bridge-2.0") != std::string::npos; }));
+
   ASSERT_NO_FATAL_FAILURE(StartLauncher(false));
-  std::string maps = MappedLibraries();
+  // Time to ask and hear no: the answer comes within half a second.
+  std::this_thread::sleep_for(1s);
+  const std::string maps = MappedLibraries();
   EXPECT_EQ(maps.find("libatk"), std::string::npos);
   EXPECT_EQ(maps.find("libglib"), std::string::npos);
   EXPECT_EQ(maps.find("libdbus"), std::string::npos) << "the question's library stays loaded";
-
-  ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
-  maps = MappedLibraries();
-  EXPECT_NE(maps.find("libatk-bridge-2.0"), std::string::npos);
 }
 
 }  // namespace
