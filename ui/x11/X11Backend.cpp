@@ -48,7 +48,8 @@ bool IsProtocol(const XEvent& event, Atom protocols, Atom which) {
 X11Backend::X11Backend(std::string resourceName)
     : connection_(std::make_unique<Connection>(std::move(resourceName))),
       windows_(std::make_unique<WindowRegistry>()),
-      startup_(std::make_unique<StartupNotifier>(*connection_)) {
+      startup_(std::make_unique<StartupNotifier>(*connection_)),
+      accessibility_(atspi::AtspiBridge::StartIfWanted(connection_->ResourceName())) {
   // A held key then repeats its presses alone, without a release before
   // each: a repeat can be told from a new press.
   XkbSetDetectableAutoRepeat(connection_->Native(), True, nullptr);
@@ -110,16 +111,7 @@ std::optional<BackendEvent> X11Backend::PollEvent() {
   return std::nullopt;
 }
 
-void X11Backend::StartAccessibilityOnce() {
-  if (std::exchange(accessibilityAsked_, true)) return;
-  accessibility_ = atspi::AtspiBridge::StartIfWanted(connection_->ResourceName());
-  if (!accessibility_) return;
-  for (X11Window* window : windows_->All())
-    if (window->Kind() == WindowKind::Main) window->ExposeTo(*accessibility_);
-}
-
 bool X11Backend::WaitForInput(std::optional<TimePoint> deadline) {
-  StartAccessibilityOnce();
   int timeout = -1;
   if (deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());

@@ -96,19 +96,14 @@ class X11Backend final : public Backend {
   TimePoint TimeOfInput(Time serverTime);
   // Where the pointer is now relative to `window`: a move inside it, else a leave.
   BackendEvent PointerNow(X11Window& window);
-  // Asks the desktop, once, whether a screen reader may listen, and shows it
-  // the main windows if so. Asked when the program first has nothing to do,
-  // not at start: the question costs a session-bus round trip.
-  void StartAccessibilityOnce();
   // The oldest request of a screen reader, as an event.
   std::optional<BackendEvent> ScreenReaderRequest();
 
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<WindowRegistry> windows_;
   std::unique_ptr<StartupNotifier> startup_;
-  // Null unless the desktop asked for accessibility.
+  // Null unless the desktop asked for accessibility at start.
   std::unique_ptr<atspi::AtspiBridge> accessibility_;
-  bool accessibilityAsked_ = false;
   unsigned long lastUserTime_ = 0;    // server time of the last button or key event
   unsigned heldKey_ = 0;              // the key pressed last and not yet released
   struct {
