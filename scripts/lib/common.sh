@@ -3,10 +3,13 @@ set -euo pipefail
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Packages that building the launcher and mastering its disc image need.
+# Packages that building the launcher and mastering its disc image need. The
+# launcher carries its own face: fonts-dejavu-extra is its source, fonttools
+# cuts it down, and FreeType reads it from memory at run time.
 build_packages=(
   build-essential cmake ninja-build pkg-config
-  libcairo2-dev libjpeg-dev libx11-dev libxext-dev libxrandr-dev fonts-dejavu-core fonts-dejavu-extra
+  libcairo2-dev libfreetype-dev libjpeg-dev libx11-dev libxext-dev libxrandr-dev
+  fonts-dejavu-core fonts-dejavu-extra fonttools
   xorriso
 )
 

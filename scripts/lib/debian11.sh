@@ -2,7 +2,7 @@
 # on every desktop with glibc 2.31 or newer (Debian 11, Ubuntu 20.04 and
 # later). Made once under build/ with mmdebstrap and kept there. Needs root.
 debian11_root="$repo_root/build/debian11-root"
-debian11_packages=g++,cmake,ninja-build,pkg-config,libx11-dev,libxrandr-dev,libcairo2-dev,libfontconfig-dev,libjpeg62-turbo-dev,libxext-dev,fonts-dejavu-core
+debian11_packages=g++,cmake,ninja-build,pkg-config,libx11-dev,libxrandr-dev,libcairo2-dev,libfontconfig-dev,libjpeg62-turbo-dev,libxext-dev,libfreetype-dev,fonts-dejavu-core,fonts-dejavu-extra,fonttools
 
 require_root() {
   if [ "$(id -u)" -ne 0 ]; then
@@ -12,7 +12,10 @@ require_root() {
 }
 
 ensure_debian11_root() {
-  [ -f "$debian11_root/.complete" ] && return 0
+  if [ -f "$debian11_root/.complete" ]; then
+    ensure_debian11_packages
+    return 0
+  fi
   require_root
   # mmdebstrap fetches every package in one apt run and unpacks them in one
   # go: about a quarter of debootstrap's time here.
@@ -28,6 +31,20 @@ ensure_debian11_root() {
   fi
   touch "$partial/.complete"
   mv "$partial" "$debian11_root"
+}
+
+# A root made before a package joined the list gets it now.
+ensure_debian11_packages() {
+  local missing=()
+  for p in ${debian11_packages//,/ }; do
+    debian11_run dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  require_root
+  echo "Installing in the Debian 11 root: ${missing[*]}"
+  debian11_run apt-get update -qq
+  debian11_run DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
 }
 
 # debian11_run COMMAND...: runs COMMAND inside the root with a clean environment

@@ -55,7 +55,7 @@ TEST_F(DiscImageTest, RootHoldsTheLauncherItsAutorunAndTheVolumeFiles) {
       {"Install.x86_64", 0555},    {"autorun.sh", 0555},           {".xdg-volume-info", 0444},
       {".VolumeIcon.png", 0444},   {"Register.HTM", 0444},         {"Register.TXT", 0444},
       {"INSTALL/Setup.exe", 0555}, {"Trovel/trovel.exe", 0555},    {"Ferrox5/Ferrox/Setup.exe", 0555},
-      {"RDebug/Setup.exe", 0555},  {"ISXPRESS/Setupex.exe", 0555},
+      {"RDebug/Setup.exe", 0555},  {"ISXPRESS/Setupex.exe", 0555}, {"FONT-LICENSE.TXT", 0444},
   };
   for (const auto& c : cases) {
     struct stat info {};
@@ -67,13 +67,16 @@ TEST_F(DiscImageTest, RootHoldsTheLauncherItsAutorunAndTheVolumeFiles) {
   for (const fs::directory_entry& entry : fs::directory_iterator(disc_.Root()))
     root.push_back(entry.path().filename().string());
   std::sort(root.begin(), root.end());
-  EXPECT_EQ(root, (std::vector<std::string>{".VolumeIcon.png", ".xdg-volume-info", "Ferrox5", "INSTALL",
-                                            "ISXPRESS", "Install.x86_64", "RDebug", "Register.HTM",
-                                            "Register.TXT", "SHA256SUMS", "Trovel", "autorun.sh"}));
+  EXPECT_EQ(root, (std::vector<std::string>{".VolumeIcon.png", ".xdg-volume-info", "FONT-LICENSE.TXT",
+                                            "Ferrox5", "INSTALL", "ISXPRESS", "Install.x86_64", "RDebug",
+                                            "Register.HTM", "Register.TXT", "SHA256SUMS", "Trovel",
+                                            "autorun.sh"}));
 
   EXPECT_EQ(ReadFile(disc_.Path(".xdg-volume-info")),
             "[Volume Info]\nName=Orvane Suite Entreprise\nIconFile=.VolumeIcon.png\nIcon=media-optical\n");
   EXPECT_EQ(ReadFile(disc_.Path(".VolumeIcon.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  // The face the launcher carries comes with its licence.
+  EXPECT_NE(ReadFile(disc_.Path("FONT-LICENSE.TXT")).find("Bitstream Vera"), std::string::npos);
 }
 
 TEST_F(DiscImageTest, VolumeIsNamedAfterTheProductAndEdition) {

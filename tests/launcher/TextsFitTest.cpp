@@ -1,7 +1,8 @@
 // Every caption and label of every edition, in every catalogue, must fit the
-// bounds its window description gives it when drawn with this machine's real
-// fonts: a hot spot's caption within its width, each word of a wrapped label
-// within the label's width. A text that overflows loses its last letters.
+// bounds its window description gives it when drawn by the real text engine in
+// the face the program carries: a hot spot's caption within its width, each
+// word of a wrapped label within the label's width. A text that overflows
+// loses its last letters.
 #include <sstream>
 #include <string>
 #include <string_view>

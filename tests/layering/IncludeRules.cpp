@@ -50,9 +50,10 @@ const std::vector<IncludeRule>& Rules() {
         "ui/x11/ErrorBox.cpp", "ui/x11/CairoColor.h",
         // The artwork is drawn at build time, and its encoder's test hands it
         // a cairo picture; the benchmark measures against cairo's own text
-        // path; the desktop tests save screenshots as PNG.
+        // path; the desktop tests save screenshots as PNG; the embedded face's
+        // test reads the face as FreeType does.
         "tools/artwork/", "tests/artwork/JpegWriterTest.cpp", "bench/DrawingBenchmark.cpp",
-        "tests/e2e/Desktop.cpp"}},
+        "tests/e2e/Desktop.cpp", "tests/drawing/EmbeddedFaceTest.cpp"}},
       {"the cairo drawing implementation's headers",
        R"(ui/graphics/cairo/.+)",
        {"ui/graphics/cairo/", "ui/x11/BufferCopier.cpp", "ui/x11/ErrorBox.cpp",
@@ -97,7 +98,8 @@ const std::vector<LayerRule>& Layers() {
   static const std::vector<LayerRule> layers{
       {"ui/base/", "the shared values", {"ui/base/"}},
       {"ui/display/", "the display seam", {"ui/base/", "ui/display/"}},
-      {"ui/graphics/", "the drawing seam", {"ui/base/", "ui/graphics/*"}},
+      // The face every text is drawn in is one of the program's embedded files.
+      {"ui/graphics/", "the drawing seam", {"ui/base/", "ui/graphics/*", "resources/"}},
       {"ui/graphics/cairo/", "the cairo drawing", {"ui/base/", "ui/graphics/*", "ui/graphics/cairo/"}},
       // The system's imaging component decodes the pictures on Windows.
       {"ui/graphics/gdi/", "the GDI drawing", {"ui/base/", "ui/graphics/*", "ui/graphics/gdi/", "ui/jpeg/"}},

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "ui/graphics/EmbeddedFace.h"
 #include "ui/graphics/Painter.h"
 #include "ui/graphics/Region.h"
 #include "ui/graphics/Surface.h"
@@ -163,6 +165,23 @@ TEST(GdiDrawing, TextMeasuresAsOneLineAndDrawsInsideItsBoxAndTheClip) {
   EXPECT_GE(inked.Top, 10);
   EXPECT_LE(inked.Bottom, 10 + regular.cy);
   EXPECT_LE(inked.Right, 45);  // the clip ends at 40 + the origin's 5
+}
+
+// A typeface the system lacks draws in the embedded face, registered for the
+// process, not in a wider one GDI picks: the label's first word, in bold
+// Verdana, fits the label's 74 pixels with Verdana (Windows) or without (Wine).
+TEST(GdiDrawing, ATypefaceTheSystemLacksDrawsInTheEmbeddedFace) {
+  TextEngine& engine = PlatformTextEngine();
+  for (bool bold : {false, true}) {
+    TFont missing = Verdana(bold);
+    missing.SetName("No Such Typeface");
+    const TSize substituted = engine.Measure(missing, "Sélectionnez un produit");
+    TFont embedded = Verdana(bold);
+    embedded.SetName(std::string(kEmbeddedFamily));
+    EXPECT_EQ(substituted, engine.Measure(embedded, "Sélectionnez un produit"))
+        << (bold ? "bold" : "regular");
+  }
+  EXPECT_LE(engine.Measure(Verdana(true), "Sélectionnez").cx, 74);
 }
 
 }  // namespace

@@ -1,18 +1,11 @@
-// The real text engine over fontconfig and cairo's FreeType back-end.
+// The real text engine over the embedded face and cairo's FreeType back-end.
 #include "ui/graphics/cairo/CairoTextEngine.h"
 
-#include <cairo-ft.h>
-#include <fontconfig/fontconfig.h>
-
 #include <cmath>
-#include <initializer_list>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "ui/base/Utf8.h"
 #include "ui/graphics/cairo/CairoPainter.h"
+#include "ui/graphics/cairo/EmbeddedFontFace.h"
 
 namespace ui::graphics {
 
@@ -24,82 +17,12 @@ constexpr int kDefaultCharacterHeight = 11;
 // Metric rounding absorbs float noise: a cell of exactly 13 pixels must not become 14.
 int CeilPixels(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
 
-// Faces whose advances do not exceed those of the named typeface, for
-// machines that lack it: the windows bind each text to the width the named
-// face gives it, and fontconfig's own pick for a missing family is usually a
-// wider sans-serif that cuts the last letters off.
-struct NarrowSubstitute {
-  const char* family;
-  const char* substitute;
-};
-constexpr NarrowSubstitute kNarrowSubstitutes[] = {
-    {"Verdana", "DejaVu Sans Condensed"},
-};
-
-// `families` in order of preference: fontconfig gives the first it has a face
-// of, in one match, so a missing family costs no second search.
-FcPattern* MatchFamilies(std::initializer_list<const char*> families, bool bold, bool italic,
-                         const cairo_font_options_t* options) {
-  FcPattern* pattern = FcPatternCreate();
-  for (const char* family : families)
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  cairo_ft_font_options_substitute(options, pattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  return match;
-}
-
-// Whether `match` is a face of `family` itself rather than a stand-in.
-bool IsOfFamily(FcPattern* match, const char* family) {
-  FcChar8* name = nullptr;
-  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-    if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0) return true;
-  }
-  return false;
-}
-
-const NarrowSubstitute* NarrowSubstituteFor(const std::string& name) {
-  for (const NarrowSubstitute& narrow : kNarrowSubstitutes) {
-    if (FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(name.c_str()),
-                           reinterpret_cast<const FcChar8*>(narrow.family)) == 0)
-      return &narrow;
-  }
-  return nullptr;
-}
-
-FcPattern* MatchFont(const std::string& name, bool bold, bool italic,
-                     const cairo_font_options_t* options) {
-  const NarrowSubstitute* narrow = NarrowSubstituteFor(name);
-  if (!narrow) return MatchFamilies({name.c_str()}, bold, italic, options);
-  FcPattern* match = MatchFamilies({narrow->family, narrow->substitute}, bold, italic, options);
-  if (!match || IsOfFamily(match, narrow->family) || IsOfFamily(match, narrow->substitute)) return match;
-  // The configuration put another family first: the narrow face still wins when there is one.
-  FcPattern* substitute = MatchFamilies({narrow->substitute}, bold, italic, options);
-  if (substitute && IsOfFamily(substitute, narrow->substitute)) {
-    FcPatternDestroy(match);
-    return substitute;
-  }
-  if (substitute) FcPatternDestroy(substitute);
-  return match;
-}
-
-cairo_font_face_t* CreateFace(const std::string& name, bool bold, bool italic,
-                              const cairo_font_options_t* options) {
-  FcPattern* match = MatchFont(name, bold, italic, options);
-  if (!match) {
-    // No font at all on this machine: cairo's built-in outline font still shows the text.
-    return cairo_toy_font_face_create("sans-serif",
-                                      italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                                      bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  }
-  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
-  FcPatternDestroy(match);  // the face holds its own reference
-  return face;
+cairo_font_face_t* CreateFace(bool bold, bool italic) {
+  if (cairo_font_face_t* face = CreateEmbeddedFontFace(bold, italic)) return face;
+  // FreeType could not read it (out of memory, or a program built without
+  // it): cairo's built-in outline font still shows the text.
+  return cairo_toy_font_face_create("sans-serif", italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                    bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }
 
 cairo_scaled_font_t* CreateScaled(cairo_font_face_t* face, double emPixels,
@@ -130,25 +53,12 @@ void DesignMetrics(cairo_font_face_t* face, double& ascent, double& descent) {
 
 }  // namespace
 
-CairoTextEngine::CairoTextEngine() {
-#if defined(__SANITIZE_ADDRESS__)
-  // fontconfig loses an allocation while it parses its configuration files,
-  // which it does the first time anything asks it for a font. That leak is not
-  // ours to fix; loading the configuration here, unwatched, keeps the leak
-  // checker on everything else, our own fontconfig objects included.
-  __lsan_disable();
-  FcInit();
-  __lsan_enable();
-#endif
-}
-
 CairoTextEngine::~CairoTextEngine() {
   for (auto& loaded : fonts_) cairo_scaled_font_destroy(loaded->scaled);
 }
 
 std::unique_ptr<CairoTextEngine::LoadedFont> CairoTextEngine::Load(const TFont& font) {
   auto loaded = std::make_unique<LoadedFont>();
-  loaded->name = font.Name();
   loaded->height = font.Height();
   loaded->bold = font.Style().Contains(TFontStyle::fsBold);
   loaded->italic = font.Style().Contains(TFontStyle::fsItalic);
@@ -159,7 +69,7 @@ std::unique_ptr<CairoTextEngine::LoadedFont> CairoTextEngine::Load(const TFont& 
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
 
-  cairo_font_face_t* face = CreateFace(loaded->name, loaded->bold, loaded->italic, options);
+  cairo_font_face_t* face = CreateFace(loaded->bold, loaded->italic);
   double ascent = 0;
   double descent = 0;
   DesignMetrics(face, ascent, descent);
@@ -184,8 +94,7 @@ CairoTextEngine::LoadedFont& CairoTextEngine::Find(const TFont& font) {
   const bool bold = font.Style().Contains(TFontStyle::fsBold);
   const bool italic = font.Style().Contains(TFontStyle::fsItalic);
   auto matches = [&](const LoadedFont& loaded) {
-    return loaded.height == font.Height() && loaded.bold == bold && loaded.italic == italic &&
-           loaded.name == font.Name();
+    return loaded.height == font.Height() && loaded.bold == bold && loaded.italic == italic;
   };
   if (last_ && matches(*last_)) return *last_;
   for (auto& loaded : fonts_) {

@@ -1,10 +1,12 @@
-// The real text engine: fontconfig chooses the typeface, cairo's FreeType
-// back-end draws it. Widths are sums of whole-pixel advances, without kerning.
+// The real text engine: every text, whatever typeface its font names, is
+// drawn in the face the launcher carries (EmbeddedFace.h) by cairo's FreeType
+// back-end, so it measures and looks the same on every machine and start-up
+// reads no font configuration. Widths are sums of whole-pixel advances,
+// without kerning.
 #pragma once
 
 #include <array>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -16,7 +18,7 @@ namespace ui::graphics {
 
 class CairoTextEngine final : public TextEngine {
  public:
-  CairoTextEngine();
+  CairoTextEngine() = default;
   CairoTextEngine(const CairoTextEngine&) = delete;
   CairoTextEngine& operator=(const CairoTextEngine&) = delete;
   ~CairoTextEngine() override;
@@ -31,9 +33,8 @@ class CairoTextEngine final : public TextEngine {
     int advance = -1;  // -1: not looked up yet
   };
 
-  // One font look (name, height, bold, italic) ready to measure and draw.
+  // One font look (height, bold, italic) ready to measure and draw.
   struct LoadedFont {
-    std::string name;
     int height = 0;
     bool bold = false;
     bool italic = false;

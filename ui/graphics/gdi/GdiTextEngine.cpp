@@ -3,6 +3,7 @@
 // DrawText either way.
 #include "ui/graphics/gdi/GdiTextEngine.h"
 
+#include "ui/graphics/EmbeddedFace.h"
 #include "ui/graphics/gdi/GdiPainter.h"
 #include "ui/graphics/gdi/Wide.h"
 
@@ -12,15 +13,14 @@ namespace {
 
 constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP;
 
-HFONT Create(const TFont& font) {
+HFONT Create(const TFont& font, const std::wstring& family) {
   const TFontStyles style = font.Style();
-  const std::wstring name = Wide(font.Name());
   return CreateFontW(font.Height(), 0, 0, 0, style.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL,
                      style.Contains(TFontStyle::fsItalic), style.Contains(TFontStyle::fsUnderline),
                      style.Contains(TFontStyle::fsStrikeOut),
                      // The character sets are numbered as the system numbers them.
                      static_cast<BYTE>(font.Charset()), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, name.c_str());
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str());
 }
 
 }  // namespace
@@ -39,8 +39,17 @@ HFONT GdiTextEngine::Find(const TFont& font) {
       return loaded.handle;
     }
   }
-  fonts_.push_back({font.Name(), font.Height(), font.Style(), font.Charset(), Create(font)});
+  fonts_.push_back({font.Name(), font.Height(), font.Style(), font.Charset(), Create(font, FamilyFor(font))});
   return fonts_.back().handle;
+}
+
+std::wstring GdiTextEngine::FamilyFor(const TFont& font) {
+  std::wstring family = Wide(font.Name());
+  if (SystemHasFamily(measuringContext_, family)) return family;
+  // GDI would pick a face of its own, usually wider, that cuts the texts the
+  // windows fit to the named one.
+  if (!embedded_) embedded_.emplace();
+  return Wide(kEmbeddedFamily);
 }
 
 TSize GdiTextEngine::Measure(const TFont& font, std::string_view utf8) {

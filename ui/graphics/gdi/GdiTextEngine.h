@@ -1,13 +1,17 @@
 // The text engine of the Windows build: the system's own fonts and text
 // drawing, so that a line measures as DrawText with DT_CALCRECT and
-// DT_SINGLELINE measures it and looks as the system draws it.
+// DT_SINGLELINE measures it and looks as the system draws it. A typeface the
+// system lacks is replaced by the embedded face, registered for the process
+// alone the first time one is missing.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/graphics/TextEngine.h"
+#include "ui/graphics/gdi/FontFamilies.h"
 #include "ui/graphics/gdi/WindowsApi.h"
 
 namespace ui::graphics {
@@ -33,8 +37,11 @@ class GdiTextEngine final : public TextEngine {
   };
 
   HFONT Find(const TFont& font);
+  // The font's own typeface where the system has it, else the embedded face's.
+  std::wstring FamilyFor(const TFont& font);
 
   HDC measuringContext_;
+  std::optional<EmbeddedFaceRegistration> embedded_;
   std::vector<LoadedFont> fonts_;
 };
 
