@@ -86,7 +86,6 @@ void TForm::InsertControl(TControl* control) {
 void TForm::RemoveControl(TControl* control) {
   std::erase(controls_, control);
   LayoutChanged();
-  if (lastChoice_ == control) lastChoice_ = nullptr;
   if (choice_ == control) {
     choice_ = nullptr;
     ChoiceMoved();

@@ -119,9 +119,8 @@ class TForm : public TComponent, public WindowClient {
   // Makes `control` (one of KeyboardOrder, or null) the choice: the old one
   // hears ChoiceLost, the new one ChoiceGained.
   void SetChoice(TControl* control);
-  // The next (or previous) control of KeyboardOrder after the choice, or after
-  // the last one chosen when the pointer took the light away, wrapping; the
-  // first (or last) when there was none.
+  // The next (or previous) control of KeyboardOrder after the choice,
+  // wrapping; the first (or last) when there is none.
   void MoveChoice(bool forward);
   // Acts on `control` exactly as a click on it does.
   void ActOnChoice(TControl* control);
@@ -211,7 +210,6 @@ class TForm : public TComponent, public WindowClient {
   std::vector<TControl*> controls_;
   unsigned layoutGeneration_ = 0;
   TControl* choice_ = nullptr;
-  TControl* lastChoice_ = nullptr;  // where the keys move on from when none is lit
   WindowKind kind_ = WindowKind::Main;
   bool showing_ = false;
   bool shownOnce_ = false;
