@@ -107,6 +107,10 @@ void TApplication::Dispatch(const BackendEvent& event) {
       case BackendEvent::Kind::ButtonUp:
         mouse_->ButtonUp(form, event.pos, event.button);
         break;
+      case BackendEvent::Kind::ScaleChange:
+        hints_->Cancel();
+        if (form->Handle()) form->SetScale(form->Handle()->Scale());
+        break;
       case BackendEvent::Kind::CloseRequest:
         if (form == mainForm_)
           Terminate();

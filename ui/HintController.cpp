@@ -31,7 +31,7 @@ void HintController::Tick(TimePoint now) {
       phase_ = Phase::Idle;
       return;
     }
-    backend_.ShowHint(control_->Hint(), screenPos_);
+    backend_.ShowHint(control_->Hint(), screenPos_, control_->Scale());
     phase_ = Phase::Showing;
     deadline_ = now + timing_.HintHidePause;
     return;

@@ -41,8 +41,8 @@ std::optional<BackendEvent> HeadlessBackend::WaitEvent(std::optional<TimePoint> 
   return std::nullopt;
 }
 
-void HeadlessBackend::ShowHint(const std::string& utf8, TPoint pointer) {
-  hint_ = {utf8, pointer, true};
+void HeadlessBackend::ShowHint(const std::string& utf8, TPoint pointer, int scale) {
+  hint_ = {utf8, pointer, true, scale};
   ++hintShows_;
 }
 

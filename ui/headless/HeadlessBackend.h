@@ -12,7 +12,7 @@
 //   start-up feedback  none
 //   keyboard           none
 //   accessibility      none
-//   DPI                none
+//   DPI                SetScale: the scale every window reports from then on
 #pragma once
 
 #include <deque>
@@ -34,6 +34,7 @@ class HeadlessBackend final : public Backend {
   struct HintRecord {
     std::string text;
     TPoint pointer;  // screen coordinates it was placed under
+    int scale = 1;
     bool visible = false;
   };
   struct ErrorBoxRecord {
@@ -53,7 +54,7 @@ class HeadlessBackend final : public Backend {
   std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
   std::optional<BackendEvent> PollEvent() override;
   TimePoint Now() const override { return now_; }
-  void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void ShowHint(const std::string& utf8, TPoint pointer, int scale) override;
   void HideHint() override;
   // Records the box, calls WhileErrorBoxOpen (the box is "open" during the
   // call), then returns as if OK was pressed. Scripted input queued meanwhile
@@ -70,6 +71,11 @@ class HeadlessBackend final : public Backend {
   void Release(TMouseButton button = TMouseButton::mbLeft);
   // The user asks to close `form`'s window (close box, Alt+F4).
   void RequestClose(const WindowClient& form);
+
+  // --- the screen's density ---
+  // The scale windows made from now on report, as a dense screen would ask.
+  void SetScale(int scale) { scale_ = scale; }
+  int ScreenScale() const { return scale_; }
 
   // --- the manual clock ---
   void Advance(std::chrono::milliseconds ms) { now_ += ms; }
@@ -99,6 +105,7 @@ class HeadlessBackend final : public Backend {
   HeadlessWindow& WindowShowing(const WindowClient& client, const char* caller) const;
 
   TimePoint now_;
+  int scale_ = 1;
   std::deque<BackendEvent> queue_;
   NativeWindow* pointerWindow_ = nullptr;
   TPoint pointer_;

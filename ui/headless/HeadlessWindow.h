@@ -13,8 +13,8 @@ class HeadlessBackend;
 
 class HeadlessWindow final : public NativeWindow {
  public:
-  HeadlessWindow(HeadlessBackend& backend, const WindowSettings& settings, WindowClient& client)
-      : backend_(backend), settings_(settings), client_(client) {}
+  // Reports the back-end's screen scale.
+  HeadlessWindow(HeadlessBackend& backend, const WindowSettings& settings, WindowClient& client);
   // Drops the window's pending events and its records in the back-end.
   ~HeadlessWindow() override;
 
@@ -24,6 +24,7 @@ class HeadlessWindow final : public NativeWindow {
   void Hide() override { shown_ = false; }
   void Present(const TRect& rect) override { presented_.push_back(rect); }
   void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+  int Scale() const override { return scale_; }
 
   // The settings it was created with, caption and client size kept current.
   const WindowSettings& Settings() const { return settings_; }
@@ -41,6 +42,7 @@ class HeadlessWindow final : public NativeWindow {
   HeadlessBackend& backend_;
   WindowSettings settings_;
   WindowClient& client_;
+  int scale_;
   bool shown_ = false;
   int showCount_ = 0;
   ShowPlacement placement_ = ShowPlacement::Default;

@@ -47,20 +47,20 @@ HintWindow::~HintWindow() {
   if (handle_ != 0) XDestroyWindow(connection_.Native(), handle_);
 }
 
-TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen) {
+TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen, int scale) {
   int x = pointer.X;
-  int y = pointer.Y + kPointerHeight;
+  int y = pointer.Y + kPointerHeight * scale;
   if (y + size.cy > screen.cy) y = pointer.Y - size.cy;
   x = std::clamp(x, 0, std::max(0, screen.cx - size.cx));
   y = std::clamp(y, 0, std::max(0, screen.cy - size.cy));
   return Bounds(x, y, size.cx, size.cy);
 }
 
-void HintWindow::Show(const std::string& utf8, TPoint pointer) {
-  Paint(utf8);
+void HintWindow::Show(const std::string& utf8, TPoint pointer, int scale) {
+  Paint(utf8, scale);
   // The text is also the window's name, for accessibility tools and tests.
   SetCaptionProperties(connection_, handle_, utf8);
-  const TRect where = Placement(size_, pointer, connection_.ScreenSize());
+  const TRect where = Placement(size_, pointer, connection_.ScreenSize(), scale);
   Display* display = connection_.Native();
   XMoveResizeWindow(display, handle_, where.Left, where.Top, unsigned(size_.cx), unsigned(size_.cy));
   copier_->SetSize(size_);
@@ -80,16 +80,19 @@ void HintWindow::Hide() {
   mapped_ = false;
 }
 
-void HintWindow::Paint(const std::string& utf8) {
+void HintWindow::Paint(const std::string& utf8, int scale) {
+  TFont font;
+  font.Assign(font_);
+  font.SetHeight(font_.Height() * scale);
   graphics::TextEngine& text = graphics::PlatformTextEngine();
-  const TSize extent = text.Measure(font_, utf8);
-  size_ = {extent.cx + 2 * kPaddingX, extent.cy + 2 * kPaddingY};
+  const TSize extent = text.Measure(font, utf8);
+  size_ = {extent.cx + 2 * kPaddingX * scale, extent.cy + 2 * kPaddingY * scale};
 
   buffer_ = graphics::CreateSurface(size_, graphics::PixelFormat::Opaque);
   std::unique_ptr<graphics::Painter> painter = graphics::CreatePainter(*buffer_);
   painter->FillRect(Bounds(0, 0, size_.cx, size_.cy), clBlack);
-  painter->FillRect(Bounds(1, 1, size_.cx - 2, size_.cy - 2), clInfoBk);
-  text.Draw(*painter, font_, clInfoText, {kPaddingX, kPaddingY}, utf8);
+  painter->FillRect(Bounds(scale, scale, size_.cx - 2 * scale, size_.cy - 2 * scale), clInfoBk);
+  text.Draw(*painter, font, clInfoText, {kPaddingX * scale, kPaddingY * scale}, utf8);
 }
 
 void HintWindow::CopyToScreen() {

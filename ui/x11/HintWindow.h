@@ -22,7 +22,9 @@ class HintWindow {
   HintWindow(const HintWindow&) = delete;
   HintWindow& operator=(const HintWindow&) = delete;
 
-  void Show(const std::string& utf8, TPoint pointer);
+  // Every size of the hint, its text's and its offset from the pointer
+  // included, is multiplied by `scale`.
+  void Show(const std::string& utf8, TPoint pointer, int scale);
   void Hide();
   Window Handle() const { return handle_; }
   void CopyExposed() { CopyToScreen(); }
@@ -32,10 +34,10 @@ class HintWindow {
   // Where a hint of `size` goes for a pointer at `pointer` on a screen of
   // `screen`: below the pointer, above it when there is no room below, and
   // shifted left when it would leave the screen on the right.
-  static TRect Placement(TSize size, TPoint pointer, TSize screen);
+  static TRect Placement(TSize size, TPoint pointer, TSize screen, int scale = 1);
 
  private:
-  void Paint(const std::string& utf8);
+  void Paint(const std::string& utf8, int scale);
   void CopyToScreen();
 
   Connection& connection_;
