@@ -97,6 +97,16 @@ void HeadlessBackend::RequestClose(const WindowClient& form) {
   Push(event);
 }
 
+void HeadlessBackend::ChangeScale(const WindowClient& form, int scale) {
+  HeadlessWindow& window = WindowShowing(form, "ChangeScale");
+  window.SetScale(scale);
+  BackendEvent event;
+  event.kind = BackendEvent::Kind::ScaleChange;
+  event.window = &window;
+  event.client = &window.Client();
+  Push(event);
+}
+
 void HeadlessBackend::Enqueue(BackendEvent::Kind kind, TMouseButton button) {
   if (!pointerWindow_) throw std::logic_error("HeadlessBackend: the pointer is over no window");
   const TPoint origin = static_cast<HeadlessWindow*>(pointerWindow_)->ScreenOrigin();

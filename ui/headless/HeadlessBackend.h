@@ -34,8 +34,8 @@ class HeadlessBackend final : public Backend {
   struct HintRecord {
     std::string text;
     TPoint pointer;  // screen coordinates it was placed under
-    int scale = 1;
     bool visible = false;
+    int scale = 1;  // of the window the pointer was in
   };
   struct ErrorBoxRecord {
     NativeWindow* owner = nullptr;
@@ -76,6 +76,8 @@ class HeadlessBackend final : public Backend {
   // The scale windows made from now on report, as a dense screen would ask.
   void SetScale(int scale) { scale_ = scale; }
   int ScreenScale() const { return scale_; }
+  // `form`'s window moved to a screen of `scale` (queued, as a system reports it).
+  void ChangeScale(const WindowClient& form, int scale);
 
   // --- the manual clock ---
   void Advance(std::chrono::milliseconds ms) { now_ += ms; }

@@ -25,6 +25,7 @@ class HeadlessWindow final : public NativeWindow {
   void Present(const TRect& rect) override { presented_.push_back(rect); }
   void SetCursor(TCursor cursor) override { cursor_ = cursor; }
   int Scale() const override { return scale_; }
+  void SetScale(int scale) { scale_ = scale; }
 
   // The settings it was created with, caption and client size kept current.
   const WindowSettings& Settings() const { return settings_; }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/display/DisplayScale.h"
 #include "ui/graphics/gdi/Wide.h"
+#include "ui/win32/Dpi.h"
 
 namespace ui::win32 {
 namespace {
@@ -13,13 +15,15 @@ constexpr int kPointerHeight = 20;
 constexpr int kPaddingX = 3;  // between the border and the text
 constexpr int kPaddingY = 1;
 
-// The font the system gives tool tips and status bars.
-HFONT CreateHintFont() {
+// The font the system gives tool tips and status bars, at `scale`: the
+// system gives it for its own density, which may not be the monitor's.
+HFONT CreateHintFont(int scale = 1) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-    return CreateFontIndirectW(&metrics.lfStatusFont);
-  return nullptr;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return nullptr;
+  const int systemScale = ScaleForDpi(SystemDpi());
+  metrics.lfStatusFont.lfHeight = metrics.lfStatusFont.lfHeight * scale / systemScale;
+  return CreateFontIndirectW(&metrics.lfStatusFont);
 }
 
 }  // namespace
@@ -73,27 +77,35 @@ TSize HintWindow::Measure(const std::wstring& text) const {
   return {extent.right - extent.left, extent.bottom - extent.top};
 }
 
-TRect HintWindow::Placement(TSize size, TPoint pointer, const TRect& area) {
+TRect HintWindow::Placement(TSize size, TPoint pointer, const TRect& area, int scale) {
   int x = pointer.X;
-  int y = pointer.Y + kPointerHeight;
+  int y = pointer.Y + kPointerHeight * scale;
   if (y + size.cy > area.Bottom) y = pointer.Y - size.cy;
   x = std::clamp(x, area.Left, std::max(area.Left, area.Right - size.cx));
   y = std::clamp(y, area.Top, std::max(area.Top, area.Bottom - size.cy));
   return Bounds(x, y, size.cx, size.cy);
 }
 
-void HintWindow::Show(const std::string& utf8, TPoint pointer) {
+void HintWindow::Show(const std::string& utf8, TPoint pointer, int scale) {
+  if (scale != scale_) {
+    if (HFONT font = CreateHintFont(scale)) {
+      if (font_) DeleteObject(font_);
+      font_ = font;
+    }
+    scale_ = scale;
+  }
   text_ = graphics::Wide(utf8);
   // The text is also the window's name, for accessibility tools and tests.
   SetWindowTextW(handle_, text_.c_str());
   const TSize extent = Measure(text_);
-  const TSize size{extent.cx + 2 * (kPaddingX + 1), extent.cy + 2 * (kPaddingY + 1)};
+  // The border is the system's own line, one pixel whatever the scale.
+  const TSize size{extent.cx + 2 * (kPaddingX * scale + 1), extent.cy + 2 * (kPaddingY * scale + 1)};
 
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromPoint(POINT{pointer.X, pointer.Y}, MONITOR_DEFAULTTONEAREST), &monitor);
   const RECT& work = monitor.rcWork;
-  const TRect where = Placement(size, pointer, {work.left, work.top, work.right, work.bottom});
+  const TRect where = Placement(size, pointer, {work.left, work.top, work.right, work.bottom}, scale);
   SetWindowPos(handle_, HWND_TOPMOST, where.Left, where.Top, where.Width(), where.Height(),
                SWP_NOACTIVATE | SWP_SHOWWINDOW);
   InvalidateRect(handle_, nullptr, TRUE);
@@ -113,7 +125,7 @@ void HintWindow::Paint() {
   HGDIOBJ previous = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
-  RECT text{client.left + kPaddingX, client.top + kPaddingY, client.right, client.bottom};
+  RECT text{client.left + kPaddingX * scale_, client.top + kPaddingY * scale_, client.right, client.bottom};
   DrawTextW(dc, text_.c_str(), int(text_.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previous);
   EndPaint(handle_, &paint);

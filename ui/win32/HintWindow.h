@@ -22,14 +22,15 @@ class HintWindow {
 
   // One line of text just below `pointer` (screen coordinates), kept inside
   // the work area of the monitor the pointer is on.
-  void Show(const std::string& utf8, TPoint pointer);
+  // The system's status font, its padding and offset from the pointer, at `scale`.
+  void Show(const std::string& utf8, TPoint pointer, int scale = 1);
   void Hide();
 
   HWND Handle() const { return handle_; }
 
   // Where a hint of `size` goes for `pointer` within `area`: below the
   // pointer's arrow, above it when there is no room below.
-  static TRect Placement(TSize size, TPoint pointer, const TRect& area);
+  static TRect Placement(TSize size, TPoint pointer, const TRect& area, int scale = 1);
 
  private:
   void Paint();
@@ -37,6 +38,7 @@ class HintWindow {
 
   HWND handle_ = nullptr;
   HFONT font_ = nullptr;
+  int scale_ = 1;  // what the font and padding are made for
   std::wstring text_;
 };
 

@@ -13,7 +13,8 @@
 //   start-up feedback  the system's own (os/win32 starts programs with it)
 //   keyboard           the system's: the message box's keys, Alt+F4
 //   accessibility      the system's for its windows; the hint's text is its window's name
-//   DPI                none declared: the system scales the windows
+//   DPI                per monitor (the manifest): Win32Window::Scale from the
+//                      window's dots per inch; WM_DPICHANGED rescales
 #pragma once
 
 #include <deque>
