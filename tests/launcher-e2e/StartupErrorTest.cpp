@@ -71,7 +71,9 @@ TEST_F(StartupErrorTest, OwnPathPastPathMaxIsShownInTheApplicationErrorBox) {
   EXPECT_EQ(desktop().TextProperty(*box, "_NET_WM_NAME"), "Erreur d'application");
   EXPECT_THAT(launcher.Stderr(), HasSubstr("Install: Emplacement du lanceur introuvable"));
   EXPECT_TRUE(launcher.Running()) << "the box waits for the user";
-  EXPECT_EQ(desktop().ClientWindows(), std::vector<e2e::WindowId>{*box}) << "no launcher window came up";
+  // The window manager lists the box a moment after it shows.
+  EXPECT_TRUE(desktop().WaitUntil([&] { return desktop().ClientWindows() == std::vector<e2e::WindowId>{*box}; }))
+      << "the box alone, no launcher window";
 
   ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == *box; }));
   desktop().Key("Return");

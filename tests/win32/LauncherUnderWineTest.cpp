@@ -78,6 +78,16 @@ class LauncherUnderWineTest : public ::testing::Test {
     ASSERT_TRUE(WaitUntil([&] { return !launcher_->VisibleHint(); })) << "a hint stayed up";
   }
 
+  // As a user would, clicks the error box's OK once the box has come to the
+  // front: on a loaded machine a click sent while it is coming up can be lost.
+  void ClickOk(HWND box) {
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; })) << "the box never came to the front";
+    RECT ok{};
+    ASSERT_TRUE(GetWindowRect(GetDlgItem(box, IDOK), &ok));
+    launcher_->PointAtScreen((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+    launcher_->Click();
+  }
+
   void ClickOn(const SpotArea& area) {
     ASSERT_NO_FATAL_FAILURE(RestOnPicture());
     launcher_->PointAt(InClient(area));
@@ -349,10 +359,7 @@ TEST_F(LauncherUnderWineTest, AMissingFolderIsReportedInTheErrorBoxAndTheLaunche
     EXPECT_EQ(MessageText(box), c.message);
     EXPECT_FALSE(IsWindowEnabled(launcher_->Window())) << "the launcher takes clicks under its error box";
 
-    RECT ok{};
-    ASSERT_TRUE(GetWindowRect(GetDlgItem(box, IDOK), &ok));
-    launcher_->PointAtScreen((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
-    launcher_->Click();
+    ASSERT_NO_FATAL_FAILURE(ClickOk(box));
     ASSERT_TRUE(WaitUntil([&] { return !launcher_->ErrorBox() && IsWindowEnabled(launcher_->Window()); }));
 
     ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Trovel").bounds));
@@ -374,10 +381,7 @@ TEST_F(LauncherUnderWineTest, InEnglishTheWindowHintsAndErrorsSpeakEnglish) {
   HWND box = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (box = launcher_->ErrorBox()) != nullptr; })) << "no error box";
   EXPECT_EQ(MessageText(box), "File not found.");
-  RECT ok{};
-  ASSERT_TRUE(GetWindowRect(GetDlgItem(box, IDOK), &ok));
-  launcher_->PointAtScreen((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
-  launcher_->Click();
+  ASSERT_NO_FATAL_FAILURE(ClickOk(box));
   ASSERT_TRUE(WaitUntil([&] { return !launcher_->ErrorBox() && IsWindowEnabled(launcher_->Window()); }));
   ASSERT_NO_FATAL_FAILURE(CloseWithAltF4AndExpectExitZero());
 }

@@ -107,7 +107,12 @@ std::string StartupNotifier::Begin(const Launchee& launchee, Time userTime) {
                          {"SCREEN", screen},
                          {"DESCRIPTION", description}}));
   }
-  if (going_.empty()) WatchClients(true);
+  if (going_.size() == kMostAtOnce) End(going_.front().id);
+  if (going_.empty()) {
+    // The windows there before the start are not the started program's.
+    knownClients_ = ClientList();
+    nextLook_ = Clock::now() + kLookEvery;
+  }
   going_.push_back({id, Clock::now() + kLongestFeedback});
   return id;
 }
@@ -116,27 +121,12 @@ void StartupNotifier::Cancel(const std::string& id) {
   End(id);
 }
 
-bool StartupNotifier::Notice(const XEvent& event) {
-  if (going_.empty() || event.type != PropertyNotify || event.xproperty.window != connection_.Root() ||
-      event.xproperty.atom != connection_.atoms().NET_CLIENT_LIST) {
-    return false;
+void StartupNotifier::Update(TimePoint now) {
+  if (going_.empty()) return;
+  if (now >= nextLook_) {
+    EndForNewClients();
+    nextLook_ = now + kLookEvery;
   }
-  const std::vector<Window> clients = ClientList();
-  for (Window client : clients) {
-    if (std::ranges::find(knownClients_, client) != knownClients_.end()) continue;
-    const std::string id = StartupIdOf(client);
-    if (std::ranges::any_of(going_, [&](const Going& going) { return going.id == id; })) End(id);
-  }
-  knownClients_ = clients;
-  return true;
-}
-
-std::optional<TimePoint> StartupNotifier::NextExpiry() const {
-  if (going_.empty()) return std::nullopt;
-  return std::ranges::min(going_, {}, &Going::expiry).expiry;
-}
-
-void StartupNotifier::EndOverdue(TimePoint now) {
   std::vector<std::string> overdue;
   for (const Going& going : going_) {
     if (going.expiry <= now) overdue.push_back(going.id);
@@ -144,21 +134,25 @@ void StartupNotifier::EndOverdue(TimePoint now) {
   for (const std::string& id : overdue) End(id);
 }
 
+std::optional<TimePoint> StartupNotifier::NextUpdate() const {
+  if (going_.empty()) return std::nullopt;
+  return std::min(nextLook_, std::ranges::min(going_, {}, &Going::expiry).expiry);
+}
+
+void StartupNotifier::EndForNewClients() {
+  const std::vector<Window> clients = ClientList();
+  for (Window client : clients) {
+    if (std::ranges::find(knownClients_, client) != knownClients_.end()) continue;
+    const std::string id = StartupIdOf(client);
+    if (std::ranges::any_of(going_, [&](const Going& going) { return going.id == id; })) End(id);
+  }
+  knownClients_ = clients;
+}
+
 void StartupNotifier::End(const std::string& id) {
   Send(Message("remove", {{"ID", id}}));
   std::erase_if(going_, [&](const Going& going) { return going.id == id; });
-  if (going_.empty()) WatchClients(false);
-}
-
-void StartupNotifier::WatchClients(bool watch) {
-  Display* display = connection_.Native();
-  XWindowAttributes root{};
-  XGetWindowAttributes(display, connection_.Root(), &root);
-  const long mask =
-      watch ? root.your_event_mask | PropertyChangeMask : root.your_event_mask & ~PropertyChangeMask;
-  XSelectInput(display, connection_.Root(), mask);
-  // The windows there before the start are not the started program's.
-  knownClients_ = watch ? ClientList() : std::vector<Window>{};
+  if (going_.empty()) knownClients_.clear();
 }
 
 std::vector<Window> StartupNotifier::ClientList() {

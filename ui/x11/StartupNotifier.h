@@ -29,6 +29,11 @@ class StartupNotifier {
   // Most installers never end their feedback themselves, and a desktop's own
   // time-out is longer: ours ends it after this, window or not.
   static constexpr std::chrono::seconds kLongestFeedback{10};
+  // Feedback going on at once, at most: a start beyond ends the oldest, so
+  // that what we hold stays small however fast the clicks come.
+  static constexpr std::size_t kMostAtOnce = 16;
+  // How soon after its window comes up a program's feedback ends.
+  static constexpr std::chrono::milliseconds kLookEvery{250};
 
   // Takes the launcher's own start-up id from DESKTOP_STARTUP_ID and removes
   // it from the environment, so that the programs we start do not inherit it.
@@ -45,19 +50,19 @@ class StartupNotifier {
   // Announces the start of `launchee` and returns the id the program is to
   // find in its DESKTOP_STARTUP_ID. `userTime` is the server time of the
   // click that asked for it. The feedback ends once a window carrying the id
-  // is managed, or after kLongestFeedback.
+  // is managed, or after kLongestFeedback (see Update).
   std::string Begin(const Launchee& launchee, Time userTime);
   // Ends the feedback of `id` when its program could not be started.
   void Cancel(const std::string& id);
 
   // Ends the feedback of each program whose window the window manager has
-  // just taken among its clients. True when `event` was the change of that
-  // list, which is watched only while some feedback is going on.
-  bool Notice(const XEvent& event);
-  // When the oldest feedback going on is to end; nothing when none is.
-  std::optional<TimePoint> NextExpiry() const;
-  // Ends every feedback whose time is up at `now`.
-  void EndOverdue(TimePoint now);
+  // taken among its clients since, and of each whose time is up at `now`.
+  // The client list is read at most every kLookEvery: watching it through
+  // the root's property changes would also bring back every message we send
+  // there, a flood when clicks come fast.
+  void Update(TimePoint now);
+  // When Update next has something to do; nothing while no feedback goes on.
+  std::optional<TimePoint> NextUpdate() const;
 
   // One protocol message: `kind` ("new", "remove", ...) and its key/value
   // pairs, values quoted where the protocol needs it.
@@ -72,8 +77,8 @@ class StartupNotifier {
 
   void Send(const std::string& message);
   void End(const std::string& id);
-  // Follows the window manager's client list while some feedback is going on.
-  void WatchClients(bool watch);
+  // Ends the feedback of each program whose window has joined the list.
+  void EndForNewClients();
   std::vector<Window> ClientList();
   std::string StartupIdOf(Window window);
 
@@ -83,6 +88,7 @@ class StartupNotifier {
   unsigned sequence_ = 0;
   std::vector<Going> going_;
   std::vector<Window> knownClients_;  // the clients already looked at
+  TimePoint nextLook_{};
 };
 
 }  // namespace ui::x11

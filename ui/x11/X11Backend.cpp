@@ -85,16 +85,16 @@ std::optional<BackendEvent> X11Backend::WaitEvent(std::optional<TimePoint> deadl
   if (afterModal_) return std::exchange(afterModal_, std::nullopt);
   Display* display = connection_->Native();
   for (;;) {
+    // Start-up feedback is followed even while events keep coming; its
+    // next look wakes us as the caller's deadline does.
+    startup_->Update(Clock::now());
     // XPending flushes our requests and reads what the server sent, without blocking.
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
       if (auto translated = Dispatch(event)) return translated;
     }
-    // Start-up feedback that no window ended in time ends now; its time-out
-    // wakes us as the caller's deadline does.
-    startup_->EndOverdue(Clock::now());
-    std::optional<TimePoint> wake = startup_->NextExpiry();
+    std::optional<TimePoint> wake = startup_->NextUpdate();
     if (deadline && (!wake || *deadline < *wake)) wake = deadline;
     if (!WaitForInput(wake) && deadline && Clock::now() >= *deadline) return std::nullopt;
   }
@@ -160,7 +160,6 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
     XFlush(display);
     return std::nullopt;
   }
-  if (startup_->Notice(event)) return std::nullopt;
   if (event.type == PropertyNotify) {
     if (X11Window* window = windows_->Find(event.xproperty.window))
       window->PropertyChanged(event.xproperty.atom);
