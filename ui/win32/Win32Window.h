@@ -31,6 +31,9 @@ class Win32Window final : public NativeWindow {
   HWND Handle() const { return handle_; }
   WindowKind Kind() const { return kind_; }
   WindowClient& Client() const { return client_; }
+  // From the monitor's dots per inch (see ui/display/DisplayScale.h), the
+  // largest that fits the monitor.
+  int Scale() const override;
   // Whether the pointer is over the client area now.
   bool PointerInside() const;
 
@@ -50,6 +53,7 @@ class Win32Window final : public NativeWindow {
   WindowKind kind_;
   DWORD style_;
   DWORD exStyle_;
+  TSize designedSize_;  // the client size at scale 1, as first asked for
   HWND handle_ = nullptr;
   TCursor cursor_ = TCursor::crDefault;
   bool trackingLeave_ = false;

@@ -13,7 +13,8 @@
 //   keyboard           KeyInput: Tab, arrows, Return, Space, Escape for the windows;
 //                      the error box's Enter, Escape and Space
 //   accessibility      the hint's text is its window's name; nothing more
-//   DPI                none: sizes are pixels
+//   DPI                DesktopScale: GDK_SCALE, else Xft.dpi, read once; each
+//                      window takes the largest scale up to it that fits the monitor
 #pragma once
 
 #include <memory>
@@ -55,7 +56,7 @@ class X11Backend final : public Backend {
   std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
   std::optional<BackendEvent> PollEvent() override;
   TimePoint Now() const override { return Clock::now(); }
-  void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void ShowHint(const std::string& utf8, TPoint pointer, int scale) override;
   void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) override;
   void HideHint() override;
   void ShowErrorBox(NativeWindow* owner, const std::string& caption,
@@ -91,6 +92,10 @@ class X11Backend final : public Backend {
   // Where the pointer is now relative to `window`: a move inside it, else a leave.
   BackendEvent PointerNow(X11Window& window);
 
+  // The largest scale that does not push a window of `settings` (sizes at
+  // scale 1) off the monitor it is centred on.
+  int ScaleFor(const WindowSettings& settings) const;
+
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<WindowRegistry> windows_;
   std::unique_ptr<StartupNotifier> startup_;
@@ -100,6 +105,7 @@ class X11Backend final : public Backend {
     unsigned long serverTime = 0;  // 0: no input yet
     TimePoint time;
   } lastInput_;
+  int scale_ = 1;                     // what the desktop asks for
   std::unique_ptr<HintWindow> hint_;  // created at its first showing
   ErrorBox* modalBox_ = nullptr;      // while ShowErrorBox runs
   // Handed out before any X event: the pointer's place once the box has

@@ -19,8 +19,9 @@ namespace ui::x11 {
 
 class X11Window final : public NativeWindow {
  public:
+  // `scale`: what Scale() reports, the scale the form is to be drawn at.
   X11Window(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
-            WindowClient& client);
+            WindowClient& client, int scale);
   ~X11Window() override;
   X11Window(const X11Window&) = delete;
   X11Window& operator=(const X11Window&) = delete;
@@ -31,6 +32,7 @@ class X11Window final : public NativeWindow {
   void Hide() override;
   void Present(const TRect& rect) override;
   void SetCursor(TCursor cursor) override;
+  int Scale() const override { return scale_; }
 
   Window Handle() const { return handle_; }
   WindowKind Kind() const { return settings_.kind; }
@@ -71,6 +73,7 @@ class X11Window final : public NativeWindow {
   WindowRegistry& registry_;
   WindowClient& client_;
   WindowSettings settings_;
+  int scale_;
   Window handle_ = 0;
   std::unique_ptr<BufferCopier> copier_;
   bool mapped_ = false;
