@@ -91,6 +91,11 @@ void THotSpot::Track(bool highlighted) {
   if (OnTracking) OnTracking(this);
 }
 
+void THotSpot::ChangeScale(int to, int from) {
+  TGraphicControl::ChangeScale(to, from);
+  SetTextMargin(textMargin_ * to / from);
+}
+
 void THotSpot::TextChanged() { Remeasure(); }
 void THotSpot::FontChanged() { Remeasure(); }
 void THotSpot::Resized() { Remeasure(); }

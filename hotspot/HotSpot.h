@@ -55,6 +55,7 @@ class THotSpot : public ui::TGraphicControl {
   void TextChanged() override;
   void FontChanged() override;
   void Resized() override;
+  void ChangeScale(int to, int from) override;
   void Notification(ui::TComponent* component, ui::TOperation operation) override;
 
  private:

@@ -118,6 +118,10 @@ void TApplication::Dispatch(const BackendEvent& event) {
       case BackendEvent::Kind::ActOnChoice:
         if (TControl* control = form->ChoiceAt(event.choice)) ActOn(form, control);
         break;
+      case BackendEvent::Kind::ScaleChange:
+        hints_->Cancel();
+        if (form->Handle()) form->SetScale(form->Handle()->Scale());
+        break;
       case BackendEvent::Kind::CloseRequest:
         if (form == mainForm_)
           Terminate();

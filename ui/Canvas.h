@@ -40,6 +40,10 @@ class TCanvas {
   // is clipped to `clip`, both in surface coordinates. A null surface detaches it.
   void SetTarget(graphics::Surface* surface, TPoint origin, const TRect& clip);
   bool HasTarget() const { return painter_ != nullptr; }
+  // The scale of the form the target belongs to: a picture is drawn at its
+  // natural size times Scale(), from artwork made for it where it has some.
+  int Scale() const { return scale_; }
+  void SetScale(int scale) { scale_ = scale; }
   void SetTextEngine(graphics::TextEngine* engine) { engine_ = engine; }
 
   // Text in Font, with the top-left corner of its line box at (x, y). With
@@ -62,6 +66,7 @@ class TCanvas {
   graphics::TextEngine& Engine() const;
 
   graphics::TextEngine* engine_;
+  int scale_ = 1;
   std::unique_ptr<graphics::Painter> painter_;
 };
 

@@ -131,6 +131,14 @@ void TControl::Click() {
   if (OnClick) OnClick(this);
 }
 
+int TControl::Scale() const { return parent_ ? parent_->Scale() : 1; }
+
+void TControl::ChangeScale(int to, int from) {
+  SetBounds(left_ * to / from, top_ * to / from, width_ * to / from, height_ * to / from);
+  // A font that follows the form's is scaled with the form's.
+  if (!parentFont_) font_.SetHeight(font_.Height() * to / from);
+}
+
 void TControl::PaintClipped(const TRect&) {}
 
 }  // namespace ui

@@ -96,6 +96,9 @@ class TControl : public TComponent {
 
   TNotifyEvent OnClick;
 
+  // The parent form's scale; 1 without a parent.
+  int Scale() const;
+
   // Asks the parent form to repaint the control's bounds in its next paint
   // cycle. Does nothing while hidden, without a parent, or before the parent
   // has its native window.
@@ -119,6 +122,10 @@ class TControl : public TComponent {
   // Raises OnClick with the control as sender.
   virtual void Click();
   virtual void DblClick() {}
+  // The parent form goes from scale `from` to scale `to`: bounds and an own
+  // font are multiplied by to / from. Controls with other sizes in pixels
+  // scale them too.
+  virtual void ChangeScale(int to, int from);
 
   // Draws the control into its parent's back buffer during the paint cycle,
   // clipped to `clip` (parent coordinates, within the bounds). Controls that

@@ -61,6 +61,17 @@ void TForm::SetColor(TColor color) {
   Invalidate();
 }
 
+void TForm::SetScale(int scale) {
+  if (scale < 1 || scale == scale_) return;
+  const int from = std::exchange(scale_, scale);
+  // Every size is its designed value times the old scale, so the division
+  // is exact and going back and forth loses nothing.
+  font_.SetHeight(font_.Height() * scale / from);
+  for (TControl* c : controls_) c->ChangeScale(scale, from);
+  SetClientSize(clientWidth_ * scale / from, clientHeight_ * scale / from);
+  Invalidate();
+}
+
 void TForm::SetIcon(std::unique_ptr<TIcon> icon) { icon_ = std::move(icon); }
 
 void TForm::FontChanged() {
@@ -86,7 +97,6 @@ void TForm::InsertControl(TControl* control) {
 void TForm::RemoveControl(TControl* control) {
   std::erase(controls_, control);
   LayoutChanged();
-  if (lastChoice_ == control) lastChoice_ = nullptr;
   if (choice_ == control) {
     choice_ = nullptr;
     ChoiceMoved();
@@ -110,6 +120,7 @@ void TForm::HandleNeeded() {
   settings.maximizeBox = !dialog && borderIcons_.Contains(TBorderIcon::biMaximize);
   settings.icon = icon_ ? &icon_->Images() : nullptr;
   native_ = host_->GetBackend().CreateWindow(settings, *this);
+  SetScale(native_->Scale());
   Invalidate();
 }
 

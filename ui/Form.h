@@ -86,7 +86,8 @@ class TForm : public TComponent, public WindowClient {
   void SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
-  // Stored only: sizes are pixels whatever the desktop's font size.
+  // Stored only: sizes are pixels whatever the desktop's font size (the
+  // screen's density is another matter: see Scale).
   bool Scaled() const { return scaled_; }
   void SetScaled(bool scaled) { scaled_ = scaled; }
   bool Ctl3D() const { return ctl3D_; }
@@ -99,6 +100,13 @@ class TForm : public TComponent, public WindowClient {
 
   // Raised once by TApplication::CreateForm, after the window descriptions.
   TNotifyEvent OnCreate;
+
+  // The whole-number scale the form is drawn at: every size, position and
+  // font height of the form and its controls is its designed value times
+  // Scale(). It follows the native window's Scale() when the window is made
+  // and when the window says it changed; 1 until then.
+  int Scale() const { return scale_; }
+  void SetScale(int scale);
 
   // --- controls ---
   // Back to front: each control draws above the ones before it.
@@ -119,9 +127,8 @@ class TForm : public TComponent, public WindowClient {
   // Makes `control` (one of KeyboardOrder, or null) the choice: the old one
   // hears ChoiceLost, the new one ChoiceGained.
   void SetChoice(TControl* control);
-  // The next (or previous) control of KeyboardOrder after the choice, or after
-  // the last one chosen when the pointer took the light away, wrapping; the
-  // first (or last) when there was none.
+  // The next (or previous) control of KeyboardOrder after the choice,
+  // wrapping; the first (or last) when there is none.
   void MoveChoice(bool forward);
   // Acts on `control` exactly as a click on it does.
   void ActOnChoice(TControl* control);
@@ -136,7 +143,8 @@ class TForm : public TComponent, public WindowClient {
   // Main: the application's main window. Hidden: created, never shown.
   WindowKind Kind() const { return kind_; }
   void SetKind(WindowKind kind) { kind_ = kind; }
-  // Creates the native window through the host's back-end if there is none.
+  // Creates the native window through the host's back-end if there is none,
+  // and takes on its scale.
   void HandleNeeded();
   bool HandleAllocated() const { return native_ != nullptr; }
   NativeWindow* Handle() const { return native_.get(); }
@@ -207,11 +215,11 @@ class TForm : public TComponent, public WindowClient {
   bool scaled_ = true;
   bool ctl3D_ = true;
   bool showHint_ = false;
+  int scale_ = 1;
   std::unique_ptr<TIcon> icon_;
   std::vector<TControl*> controls_;
   unsigned layoutGeneration_ = 0;
   TControl* choice_ = nullptr;
-  TControl* lastChoice_ = nullptr;  // where the keys move on from when none is lit
   WindowKind kind_ = WindowKind::Main;
   bool showing_ = false;
   bool shownOnce_ = false;

@@ -31,7 +31,6 @@ TControl* TForm::ChoiceAt(int index) const {
 void TForm::SetChoice(TControl* control) {
   if (control == choice_) return;
   TControl* old = std::exchange(choice_, control);
-  if (control) lastChoice_ = control;
   if (old) old->ChoiceLost();
   if (control) control->ChoiceGained();
   ChoiceMoved();
@@ -40,8 +39,7 @@ void TForm::SetChoice(TControl* control) {
 void TForm::MoveChoice(bool forward) {
   const std::vector<TControl*> order = KeyboardOrder();
   if (order.empty()) return;
-  const TControl* from = choice_ ? choice_ : lastChoice_;
-  const auto found = std::ranges::find(order, from);
+  const auto found = std::ranges::find(order, choice_);
   const std::size_t n = order.size();
   std::size_t next = forward ? 0 : n - 1;
   if (found != order.end()) {
@@ -62,7 +60,6 @@ void TForm::ActOnChoice(TControl* control) {
 void TForm::PointerEntered(TControl* control) {
   if (control->TabStop() && control != choice_) {
     TControl* old = std::exchange(choice_, CanChoose(control) ? control : nullptr);
-    if (choice_) lastChoice_ = choice_;
     if (old) old->ChoiceLost();
     ChoiceMoved();
   }
@@ -71,7 +68,8 @@ void TForm::PointerEntered(TControl* control) {
 
 void TForm::PointerLeft(TControl* control) {
   if (control == choice_) {
-    // The pointer takes its light away; the keys move on from here.
+    // The pointer takes its light away, and nothing is chosen: the next key
+    // starts afresh rather than from a place no longer shown.
     choice_ = nullptr;
     ChoiceMoved();
   }

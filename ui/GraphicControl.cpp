@@ -34,6 +34,7 @@ void TGraphicControl::PaintClipped(const TRect& clip) {
 void TGraphicControl::Target(const TRect& clip) {
   canvas_.SetTextEngine(Host() ? Host()->TextEngine() : nullptr);
   TForm* parent = Parent();
+  canvas_.SetScale(parent->Scale());
   graphics::Surface* surface = parent->BackBuffer();
   const TPoint origin{Left(), Top()};
   if (canvas_.HasTarget() && target_.surface == surface &&

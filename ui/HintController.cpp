@@ -71,7 +71,7 @@ void HintController::Show() {
   if (place_ == Place::BelowControl && form && form->Handle())
     backend_.ShowHintBelow(control_->Hint(), *form->Handle(), control_->BoundsRect());
   else
-    backend_.ShowHint(control_->Hint(), screenPos_);
+    backend_.ShowHint(control_->Hint(), screenPos_, control_->Scale());
 }
 
 void HintController::Forget(const TControl* control) {

@@ -423,7 +423,7 @@ void Desktop::KillServer() {
   }
 }
 
-void DesktopTest::SetUp() { desktop_ = std::make_unique<Desktop>(); }
+void DesktopTest::SetUp() { desktop_ = std::make_unique<Desktop>(width_, height_); }
 
 void DesktopTest::TearDown() {
   if (HasFailure() && desktop_ && desktop_->X() != nullptr) {

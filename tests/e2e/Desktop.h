@@ -135,11 +135,15 @@ class Desktop {
 // goes to $LAUNCHER_TEST_ARTIFACTS/<suite>.<test>.png before the desktop stops.
 class DesktopTest : public ::testing::Test {
  protected:
+  // The screen's size in pixels.
+  explicit DesktopTest(int width = 1024, int height = 768) : width_(width), height_(height) {}
   void SetUp() override;
   void TearDown() override;
   Desktop& desktop() { return *desktop_; }
 
  private:
+  int width_;
+  int height_;
   std::unique_ptr<Desktop> desktop_;
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -20,6 +21,7 @@
 #include "texts/LaunchTexts.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/graphics/Surface.h"
 #include "ui/pictures/JPEGImage.h"
 
 namespace launcher::testing {
@@ -31,11 +33,22 @@ const TBuildEdition kAllEditions[] = {TBuildEdition::ebBase, TBuildEdition::ebEn
                                       TBuildEdition::ebProfessional, TBuildEdition::ebStandard,
                                       TBuildEdition::ebZarnex};
 
-TEST_F(LauncherTest, EnterpriseWindowMatchesItsLayoutAndEachClickStartsItsInstaller) {
+// At scale 1, and on a screen that asks for twice the pixels: every place is
+// then twice as far, and a hot spot answers where the doubled window draws it.
+class ScaledLauncherTest : public LauncherTest, public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledLauncherTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& scale) { return "x" + std::to_string(scale.param); });
+
+TEST_P(ScaledLauncherTest, EnterpriseWindowMatchesItsLayoutAndEachClickStartsItsInstaller) {
+  const int scale = GetParam();
+  backend.SetScale(scale);
   Start(TBuildEdition::ebEnterprise);
   EXPECT_EQ(window->Caption(), "Orvane Lanceur d'installation de la Suite Entreprise");
-  EXPECT_EQ(window->ClientWidth(), 657);
-  EXPECT_EQ(window->ClientHeight(), 335);
+  EXPECT_EQ(window->ClientWidth(), 657 * scale);
+  EXPECT_EQ(window->ClientHeight(), 335 * scale);
+  EXPECT_EQ(ui::HeadlessBackend::WindowOf(*window)->Settings().clientWidth, 657 * scale);
+  EXPECT_EQ(ui::HeadlessBackend::WindowOf(*window)->Settings().clientHeight, 335 * scale);
 
   const struct {
     const char* name;
@@ -81,13 +94,29 @@ TEST_F(LauncherTest, EnterpriseWindowMatchesItsLayoutAndEachClickStartsItsInstal
   for (const auto& spot : spots) {
     SCOPED_TRACE(spot.name);
     auto& control = dynamic_cast<THotSpot&>(Control(spot.name));
-    EXPECT_EQ(control.BoundsRect(), spot.bounds);
+    const ui::TRect bounds{spot.bounds.Left * scale, spot.bounds.Top * scale, spot.bounds.Right * scale,
+                           spot.bounds.Bottom * scale};
+    EXPECT_EQ(control.BoundsRect(), bounds);
     EXPECT_EQ(control.Caption(), spot.caption);
     EXPECT_EQ(control.Cursor(), ui::TCursor::crHandPoint);
     EXPECT_EQ(control.Font().Name(), "Verdana");
+    EXPECT_EQ(control.Font().Height(), -11 * scale);
     EXPECT_EQ(control.Font().Color(), ui::clWhite);
+    // Just outside its bottom-right corner: not this control.
+    backend.MovePointer(*window, bounds.Right, bounds.Bottom);
+    app.ProcessMessages();
+    EXPECT_FALSE(control.Highlighted());
+    // Its last pixel inside: lit, and its hint comes at the window's scale.
+    backend.MovePointer(*window, bounds.Right - 1, bounds.Bottom - 1);
+    app.ProcessMessages();
+    EXPECT_TRUE(control.Highlighted());
+    backend.Advance(std::chrono::milliseconds(600));
+    app.ProcessMessages();
+    EXPECT_EQ(backend.Hint().scale, scale);
     system.calls.clear();
-    ClickOn(spot.name);
+    backend.Press();
+    backend.Release();
+    app.ProcessMessages();
     if (std::string(spot.name) == "Register") {
       ASSERT_EQ(system.calls.size(), 1u);
       EXPECT_EQ(system.calls[0].rfind("open \"/media/cdrom/Register.HTM\" show=3", 0), 0u) << system.calls[0];
@@ -128,6 +157,64 @@ struct BuiltWindow {
   Launcher launcher;
   ui::TForm* form;
 };
+
+// The enterprise window's back buffer once moved to a screen of `scale`.
+std::vector<std::uint32_t> ShownPixels(int scale, ui::TSize& size) {
+  BuiltWindow built(TBuildEdition::ebEnterprise);
+  built.form->Show();
+  built.backend.ChangeScale(*built.form, scale);
+  built.launcher.App().ProcessMessages();
+  const ui::graphics::Surface& buffer = *built.form->BackBuffer();
+  size = buffer.Size();
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < size.cy; ++y)
+    pixels.insert(pixels.end(), buffer.Pixels() + std::ptrdiff_t(y) * buffer.Stride(),
+                  buffer.Pixels() + std::ptrdiff_t(y) * buffer.Stride() + size.cx);
+  return pixels;
+}
+
+// On a screen of twice the pixels the window is drawn anew, its text at twice
+// the size and its picture from artwork made at that size. A copy enlarged
+// point for point would repeat each pixel in a 2 x 2 block; drawn anew, the
+// blocks where the single-size window has detail (a pixel unlike its right
+// neighbour: an edge, not a step of a gradient) nearly never repeat it, yet on average each block has its
+// pixel's colour, as the same picture should.
+bool Unlike(std::uint32_t a, std::uint32_t b) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) >= 32) return true;
+  return false;
+}
+
+TEST(EditionWindows, TheDoubledWindowIsDrawnAnewNotEnlarged) {
+  ui::TSize single, doubled;
+  const std::vector<std::uint32_t> one = ShownPixels(1, single);
+  const std::vector<std::uint32_t> two = ShownPixels(2, doubled);
+  ASSERT_EQ(single, (ui::TSize{657, 335}));
+  ASSERT_EQ(doubled, (ui::TSize{1314, 670}));
+  long detailed = 0, repeated = 0, difference = 0;
+  const long blocks = long(single.cx) * single.cy;
+  for (int y = 0; y < single.cy; ++y) {
+    for (int x = 0; x < single.cx; ++x) {
+      const std::uint32_t pixel = one[std::size_t(y) * single.cx + x];
+      const std::uint32_t block[] = {two[std::size_t(2 * y) * doubled.cx + 2 * x],
+                                     two[std::size_t(2 * y) * doubled.cx + 2 * x + 1],
+                                     two[std::size_t(2 * y + 1) * doubled.cx + 2 * x],
+                                     two[std::size_t(2 * y + 1) * doubled.cx + 2 * x + 1]};
+      if (x + 1 < single.cx && Unlike(one[std::size_t(y) * single.cx + x + 1], pixel)) {
+        ++detailed;
+        repeated += std::all_of(std::begin(block), std::end(block), [&](std::uint32_t p) { return p == pixel; });
+      }
+      for (int shift : {0, 8, 16}) {
+        int sum = 0;
+        for (std::uint32_t p : block) sum += int(p >> shift & 0xFF);
+        difference += std::abs(sum / 4 - int(pixel >> shift & 0xFF));
+      }
+    }
+  }
+  EXPECT_GT(detailed, blocks / 100);
+  EXPECT_LT(repeated, detailed / 10) << "of " << detailed << " blocks with detail";
+  EXPECT_LT(difference / (3 * blocks), 6) << "mean difference per channel";
+}
 
 TEST(EditionWindows, EveryEditionHasItsCaptionAndProductName) {
   const struct {

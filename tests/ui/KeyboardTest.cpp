@@ -54,9 +54,9 @@ const KeyCase kKeyCases[] = {
     {"PointerTakesTheLight", "kTab m140,20 cB", "A* A~ B+"},
     {"KeysMoveOnFromThePointer", "m140,20 kTab cC", "B+ B~ C*"},
     {"KeysTakeTheLightFromThePointer", "m20,20 kTab m21,20 cB", "A+ A~ B*"},
-    {"LeavingTheChoiceLeavesNoneLit", "m140,20 m195,95 c- kTab cC", "B+ B- C*"},
+    {"LeavingTheChoiceLeavesNoneLitAndKeysStartAfresh", "m140,20 m195,95 c- kTab cA", "B+ B- A*"},
     {"LeavingAnotherKeepsTheChoice", "m20,20 kTab m195,95 cB", "A+ A~ B* A-"},
-    {"PointerOntoTheChoiceKeepsIt", "kTab m20,20 cA m195,95 c- kTab cB", "A* A+ A- B*"},
+    {"PointerOntoTheChoiceKeepsIt", "kTab m20,20 cA kTab cB", "A* A+ A~ B*"},
     {"ReturnActsOnWhatThePointerLit", "m140,20 kReturn", "B+ B:click"},
     {"PointerOnAControlKeysCannotChooseLeavesTheChoice", "kTab m80,20 cA kTab cB", "A* D+ A~ B*"},
 };

@@ -240,6 +240,26 @@ TEST_F(LauncherUnderWineTest, EveryEnterpriseHotSpotLightsWhilePointedAtAndShows
   for (const HotSpot& spot : kEnterpriseSpots) EXPECT_TRUE(Unlit(spot.bounds)) << spot.name;
 }
 
+// Run alone in a prefix set to 192 dots per inch (tests/win32/CMakeLists.txt):
+// the window doubles, and Orvane lights and starts where the doubled window
+// draws it, beyond where the single-size window would have it.
+TEST_F(LauncherUnderWineTest, OnADenseScreenTheWindowDoublesAndOrvaneStartsWhereItIsDrawn) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  const SIZE client = launcher_->ClientSize();
+  EXPECT_EQ(client.cx, 1314);
+  EXPECT_EQ(client.cy, 670);
+
+  const SpotArea orvane = EnterpriseSpot("Orvane").bounds;
+  const SpotArea doubled{2 * orvane.left, 2 * orvane.top, 2 * orvane.width, 2 * orvane.height};
+  ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+  EXPECT_TRUE(Unlit(doubled));
+  launcher_->PointAt(doubled.left + doubled.width - 4, doubled.top + doubled.height - 4);
+  EXPECT_TRUE(Lit(doubled));
+  ASSERT_NO_FATAL_FAILURE(ClickOn(doubled));
+  EXPECT_EQ(Starts(TakeRecords(1)), std::vector<Start>{InstallerStart("INSTALL/Setup.exe")});
+  ASSERT_NO_FATAL_FAILURE(CloseWithAltF4AndExpectExitZero());
+}
+
 TEST_F(LauncherUnderWineTest, EachEnterpriseInstallerStartsFromItsFolderWithANormalWindow) {
   ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
   std::vector<Start> expected;

@@ -1,5 +1,7 @@
 // make-artwork: draws the launcher's background pictures and its icon into a
-// folder, at build time, so that anyone can rebuild them from source. The icon
+// folder, at build time, so that anyone can rebuild them from source. Each
+// picture comes twice: at its size, and drawn again at twice the pixels
+// ("NAME@2x.jpg") for dense screens, where the window doubles. The icon
 // comes as an .ico (the window's own), as PNGs for desktops and the disc's
 // volume, and as the window system's icon data that the program carries.
 //   make-artwork OUT-DIR [--preview PREVIEW.png]
@@ -51,12 +53,19 @@ constexpr Picture kPictures[] = {
     {"pictures/ZarnexForm.jpg", 480, 360, kZarnexAccent, ActionPanel::Omitted},
 };
 
-artwork::SurfaceHandle PaintPicture(const Picture& picture) {
-  artwork::SurfaceHandle surface = artwork::MakeImageSurface(picture.width, picture.height);
+// The picture drawn at `scale` times its pixels: the same shapes, each edge
+// drawn at that density, not an enlarged copy.
+artwork::SurfaceHandle PaintPicture(const Picture& picture, int scale = 1) {
+  artwork::SurfaceHandle surface = artwork::MakeImageSurface(picture.width * scale, picture.height * scale);
   artwork::ContextHandle context(cairo_create(surface.get()));
+  cairo_scale(context.get(), scale, scale);
   artwork::Backdrop(picture.width, picture.height, picture.accent, picture.actionPanel)
       .Paint(context.get());
   return surface;
+}
+
+std::string DoubleSizeName(std::string name) {
+  return name.insert(name.rfind('.'), "@2x");
 }
 
 // Sixteen and 256 colours, each at both sizes.
@@ -100,6 +109,8 @@ int main(int argc, char** argv) {
     for (const Picture& picture : kPictures) {
       artwork::WriteOutputFile(outDir / picture.name,
                                artwork::EncodeJpeg(PaintPicture(picture).get()));
+      artwork::WriteOutputFile(outDir / DoubleSizeName(picture.name),
+                               artwork::EncodeJpeg(PaintPicture(picture, 2).get()));
     }
     artwork::WriteOutputFile(outDir / "icon/Install.ico", MakeIcon());
     WriteDesktopIcons(outDir);

@@ -28,9 +28,10 @@ void TImage::PictureChanged() {
 }
 
 void TImage::FitToPicture() {
-  // An empty or undecodable picture keeps the control's size.
-  const int width = picture_.Width();
-  const int height = picture_.Height();
+  // An empty or undecodable picture keeps the control's size. The picture's
+  // size is its size at scale 1, as every size a window is designed with.
+  const int width = picture_.Width() * Scale();
+  const int height = picture_.Height() * Scale();
   if (width > 0 && height > 0) SetBounds(Left(), Top(), width, height);
 }
 

@@ -75,7 +75,15 @@ const std::string& Identifier(const Value& value, std::string_view expected) {
 }
 
 std::unique_ptr<TJPEGImage> Picture(const Value& value, ApplyContext& context) {
-  return TJPEGImage::FromLastingBytes(Resource(value, "picture", context));
+  std::unique_ptr<TJPEGImage> picture = TJPEGImage::FromLastingBytes(Resource(value, "picture", context));
+  // The same picture at twice the pixels, when the resources carry one,
+  // under the name with "@2x" before the extension.
+  std::string doubleName = value.text;
+  const std::size_t dot = doubleName.rfind('.');
+  doubleName.insert(dot == std::string::npos ? doubleName.size() : dot, "@2x");
+  if (const auto bytes = context.Resource(doubleName))
+    picture->SetDoubleSize(TJPEGImage::FromLastingBytes(*bytes));
+  return picture;
 }
 
 std::unique_ptr<TIcon> Icon(const Value& value, ApplyContext& context) {

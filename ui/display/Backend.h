@@ -75,6 +75,9 @@ class NativeWindow {
   // Copies `rect` (client coordinates) of the back buffer to the screen now.
   virtual void Present(const TRect& rect) = 0;
   virtual void SetCursor(TCursor cursor) = 0;
+  // The whole-number scale the window's screen asks its contents to be drawn
+  // at (1 on an ordinary screen). The form multiplies every size by it.
+  virtual int Scale() const { return 1; }
   // The client's current choice became `index` in its Choices() (-1: none),
   // its look already changed: where assistive technologies learn that the
   // focus moved.
@@ -91,6 +94,7 @@ struct BackendEvent {
     ButtonDown,
     ButtonUp,
     CloseRequest,  // close box, Alt+F4, the task bar's close
+    ScaleChange,   // the window's Scale() changed (moved to a denser or sparser monitor)
     KeyDown,       // key, shift, repeat: a key pressed in window
     // From assistive technologies, for the client's choice number `choice`:
     Choose,       // make it the current choice, as keys would
@@ -131,15 +135,16 @@ class Backend {
   virtual TSize DoubleClickArea() const { return {4, 4}; }
 
   // The hint window: one line of text, placed just below `pointer` (screen
-  // coordinates) and kept inside the screen.
-  virtual void ShowHint(const std::string& utf8, TPoint pointer) = 0;
-  // The same, placed just below `rect` (client coordinates of `window`):
-  // the hint of a control chosen from the keyboard.
+  // coordinates) and kept inside the screen, drawn at `scale` (the scale of
+  // the window the pointer is in).
+  virtual void ShowHint(const std::string& utf8, TPoint pointer, int scale) = 0;
+  // The same, placed just below `rect` (client coordinates of `window`) and
+  // drawn at `window`'s scale: the hint of a control chosen from the keyboard.
   virtual void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) = 0;
   virtual void HideHint() = 0;
 
-  // The modal error box: stop icon, `message`, one OK button; returns when the
-  // user dismisses it. Input meant for other windows is dropped meanwhile.
+  // The modal error box: stop icon, `message`, one OK button, at the scale
+  // of `owner` (may be null); returns when the user dismisses it. Input meant for other windows is dropped meanwhile.
   virtual void ShowErrorBox(NativeWindow* owner, const std::string& caption,
                             const std::string& message) = 0;
 };

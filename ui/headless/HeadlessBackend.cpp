@@ -41,8 +41,8 @@ std::optional<BackendEvent> HeadlessBackend::WaitEvent(std::optional<TimePoint> 
   return std::nullopt;
 }
 
-void HeadlessBackend::ShowHint(const std::string& utf8, TPoint pointer) {
-  hint_ = {utf8, pointer, true, std::nullopt};
+void HeadlessBackend::ShowHint(const std::string& utf8, TPoint pointer, int scale) {
+  hint_ = {utf8, pointer, true, scale, std::nullopt};
   ++hintShows_;
 }
 
@@ -50,7 +50,7 @@ void HeadlessBackend::ShowHintBelow(const std::string& utf8, NativeWindow& windo
   const TPoint origin = static_cast<HeadlessWindow&>(window).ScreenOrigin();
   TRect onScreen = rect;
   OffsetRect(onScreen, origin.X, origin.Y);
-  hint_ = {utf8, {onScreen.Left, onScreen.Bottom}, true, onScreen};
+  hint_ = {utf8, {onScreen.Left, onScreen.Bottom}, true, window.Scale(), onScreen};
   ++hintShows_;
 }
 
@@ -124,6 +124,16 @@ void HeadlessBackend::RequestChoice(const WindowClient& form, BackendEvent::Kind
   event.window = &window;
   event.client = &window.Client();
   event.choice = index;
+  Push(event);
+}
+
+void HeadlessBackend::ChangeScale(const WindowClient& form, int scale) {
+  HeadlessWindow& window = WindowShowing(form, "ChangeScale");
+  window.SetScale(scale);
+  BackendEvent event;
+  event.kind = BackendEvent::Kind::ScaleChange;
+  event.window = &window;
+  event.client = &window.Client();
   Push(event);
 }
 

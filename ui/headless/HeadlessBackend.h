@@ -12,7 +12,7 @@
 //   start-up feedback  none
 //   keyboard           scripted key presses, given to a window
 //   accessibility      scripted requests (choose, act); each window records the choices it was told of
-//   DPI                none
+//   DPI                SetScale: the scale every window reports from then on
 #pragma once
 
 #include <deque>
@@ -36,6 +36,7 @@ class HeadlessBackend final : public Backend {
     std::string text;
     TPoint pointer;  // screen coordinates it was placed under
     bool visible = false;
+    int scale = 1;  // of the window the pointer was in
     // Placed below a control the keyboard chose: its bounds on the screen.
     std::optional<TRect> below;
   };
@@ -56,7 +57,7 @@ class HeadlessBackend final : public Backend {
   std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
   std::optional<BackendEvent> PollEvent() override;
   TimePoint Now() const override { return now_; }
-  void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void ShowHint(const std::string& utf8, TPoint pointer, int scale) override;
   void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) override;
   void HideHint() override;
   // Records the box, calls WhileErrorBoxOpen (the box is "open" during the
@@ -78,6 +79,13 @@ class HeadlessBackend final : public Backend {
   void PressKey(const WindowClient& form, Key key, bool shift = false, bool repeat = false);
   // An assistive tool chooses, or acts on, `form`'s choice number `index`.
   void RequestChoice(const WindowClient& form, BackendEvent::Kind kind, int index);
+
+  // --- the screen's density ---
+  // The scale windows made from now on report, as a dense screen would ask.
+  void SetScale(int scale) { scale_ = scale; }
+  int ScreenScale() const { return scale_; }
+  // `form`'s window moved to a screen of `scale` (queued, as a system reports it).
+  void ChangeScale(const WindowClient& form, int scale);
 
   // --- the manual clock ---
   void Advance(std::chrono::milliseconds ms) { now_ += ms; }
@@ -107,6 +115,7 @@ class HeadlessBackend final : public Backend {
   HeadlessWindow& WindowShowing(const WindowClient& client, const char* caller) const;
 
   TimePoint now_;
+  int scale_ = 1;
   std::deque<BackendEvent> queue_;
   NativeWindow* pointerWindow_ = nullptr;
   TPoint pointer_;

@@ -9,6 +9,9 @@ namespace ui {
 
 HeadlessWindow::~HeadlessWindow() { backend_.Forget(this); }
 
+HeadlessWindow::HeadlessWindow(HeadlessBackend& backend, const WindowSettings& settings, WindowClient& client)
+    : backend_(backend), settings_(settings), client_(client), scale_(backend.ScreenScale()) {}
+
 void HeadlessWindow::SetClientSize(int width, int height) {
   settings_.clientWidth = width;
   settings_.clientHeight = height;

@@ -13,8 +13,8 @@ class HeadlessBackend;
 
 class HeadlessWindow final : public NativeWindow {
  public:
-  HeadlessWindow(HeadlessBackend& backend, const WindowSettings& settings, WindowClient& client)
-      : backend_(backend), settings_(settings), client_(client) {}
+  // Reports the back-end's screen scale.
+  HeadlessWindow(HeadlessBackend& backend, const WindowSettings& settings, WindowClient& client);
   // Drops the window's pending events and its records in the back-end.
   ~HeadlessWindow() override;
 
@@ -25,6 +25,8 @@ class HeadlessWindow final : public NativeWindow {
   void Present(const TRect& rect) override { presented_.push_back(rect); }
   void SetCursor(TCursor cursor) override { cursor_ = cursor; }
   void ChoiceChanged(int index) override { choicesTold_.push_back(index); }
+  int Scale() const override { return scale_; }
+  void SetScale(int scale) { scale_ = scale; }
 
   // The settings it was created with, caption and client size kept current.
   const WindowSettings& Settings() const { return settings_; }
@@ -44,6 +46,7 @@ class HeadlessWindow final : public NativeWindow {
   HeadlessBackend& backend_;
   WindowSettings settings_;
   WindowClient& client_;
+  int scale_;
   bool shown_ = false;
   int showCount_ = 0;
   ShowPlacement placement_ = ShowPlacement::Default;

@@ -4,6 +4,7 @@
 
 #include "ui/Canvas.h"
 #include "ui/graphics/Painter.h"
+#include "ui/graphics/ScaledSurface.h"
 #include "ui/graphics/Surface.h"
 #include "ui/jpeg/JpegDecoder.h"
 
@@ -13,6 +14,8 @@ struct TJPEGImage::Decoded {
   bool checked = false;  // the whole data has been read through
   std::string error;     // why it does not decode; empty when it does
   std::unique_ptr<graphics::Surface> bitmap;  // only once asked for
+  // Enlarged for a scale no artwork was made for; only once drawn there.
+  std::unique_ptr<graphics::Surface> enlarged;
 };
 
 TJPEGImage::TJPEGImage() : decoded_(std::make_shared<Decoded>()) {}
@@ -73,6 +76,24 @@ int TJPEGImage::Width() const { return HeaderSize().first; }
 int TJPEGImage::Height() const { return HeaderSize().second; }
 
 void TJPEGImage::Draw(TCanvas& canvas, int x, int y) const {
+  const int scale = canvas.Scale();
+  if (scale == 1) return DrawAtNaturalSize(canvas, x, y);
+  if (scale == 2 && doubleSize_) return doubleSize_->DrawAtNaturalSize(canvas, x, y);
+  graphics::Painter* painter = canvas.Painter();
+  if (!painter) return;
+  // No artwork of this size: the largest there is, enlarged once and kept.
+  const TJPEGImage& source = doubleSize_ ? *doubleSize_ : *this;
+  const TSize size{Width() * scale, Height() * scale};
+  Decoded& decoded = *source.decoded_;
+  if (!decoded.enlarged || decoded.enlarged->Size() != size) {
+    const graphics::Surface* bitmap = source.Bitmap();
+    if (!bitmap) return;
+    decoded.enlarged = graphics::ScaledCopy(*bitmap, size);
+  }
+  painter->DrawSurface({x, y}, *decoded.enlarged);
+}
+
+void TJPEGImage::DrawAtNaturalSize(TCanvas& canvas, int x, int y) const {
   graphics::Painter* painter = canvas.Painter();
   if (!painter) return;
   Decoded& decoded = *decoded_;
@@ -107,6 +128,7 @@ std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
   auto copy = std::unique_ptr<TJPEGImage>(new TJPEGImage(owner_, bytes_));
   copy->decoded_ = decoded_;
   copy->size_ = size_;
+  copy->doubleSize_ = doubleSize_;
   return copy;
 }
 

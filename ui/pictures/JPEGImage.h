@@ -35,12 +35,18 @@ class TJPEGImage final : public TGraphic {
   // program's own resources do).
   static std::unique_ptr<TJPEGImage> FromLastingBytes(std::span<const std::uint8_t> bytes);
 
+  // The picture's size at scale 1.
   int Width() const override;
   int Height() const override;
+  // At the canvas's scale: as it is at scale 1; from the picture at twice
+  // the pixels at scale 2 (and enlarged from it above), when it has one.
   void Draw(TCanvas& canvas, int x, int y) const override;
   std::unique_ptr<TGraphic> Clone() const override;
 
   std::span<const std::uint8_t> Data() const { return bytes_; }
+  // The same picture drawn at twice the pixels, for dense screens; copies share it.
+  void SetDoubleSize(std::unique_ptr<TJPEGImage> picture) { doubleSize_ = std::move(picture); }
+  const TJPEGImage* DoubleSize() const { return doubleSize_.get(); }
   const std::string& DecodeError() const;
   // The whole picture decoded into a bitmap of its own (opaque), made on the
   // first call and kept; null when the data does not decode.
@@ -49,6 +55,7 @@ class TJPEGImage final : public TGraphic {
  private:
   struct Decoded;
   TJPEGImage(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes);
+  void DrawAtNaturalSize(TCanvas& canvas, int x, int y) const;
   // Reads the whole data once; false, with the reason kept, when it does not decode.
   bool Checked() const;
   const std::pair<int, int>& HeaderSize() const;
@@ -57,6 +64,7 @@ class TJPEGImage final : public TGraphic {
   std::span<const std::uint8_t> bytes_;
   std::shared_ptr<Decoded> decoded_;   // shared with copies: the data never changes
   mutable std::optional<std::pair<int, int>> size_;  // width, height from the headers
+  std::shared_ptr<const TJPEGImage> doubleSize_;
 };
 
 }  // namespace ui

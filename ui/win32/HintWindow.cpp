@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/display/DisplayScale.h"
 #include "ui/graphics/gdi/Wide.h"
+#include "ui/win32/Dpi.h"
 
 namespace ui::win32 {
 namespace {
@@ -13,13 +15,15 @@ constexpr int kPointerHeight = 20;
 constexpr int kPaddingX = 3;  // between the border and the text
 constexpr int kPaddingY = 1;
 
-// The font the system gives tool tips and status bars.
-HFONT CreateHintFont() {
+// The font the system gives tool tips and status bars, at `scale`: the
+// system gives it for its own density, which may not be the monitor's.
+HFONT CreateHintFont(int scale = 1) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-    return CreateFontIndirectW(&metrics.lfStatusFont);
-  return nullptr;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return nullptr;
+  const int systemScale = ScaleForDpi(SystemDpi());
+  metrics.lfStatusFont.lfHeight = metrics.lfStatusFont.lfHeight * scale / systemScale;
+  return CreateFontIndirectW(&metrics.lfStatusFont);
 }
 
 }  // namespace
@@ -73,8 +77,8 @@ TSize HintWindow::Measure(const std::wstring& text) const {
   return {extent.right - extent.left, extent.bottom - extent.top};
 }
 
-TRect HintWindow::Placement(TSize size, TPoint pointer, const TRect& area) {
-  return Place(size, {pointer.X, pointer.Y + kPointerHeight}, pointer.Y, area);
+TRect HintWindow::Placement(TSize size, TPoint pointer, const TRect& area, int scale) {
+  return Place(size, {pointer.X, pointer.Y + kPointerHeight * scale}, pointer.Y, area);
 }
 
 TRect HintWindow::PlacementBelow(TSize size, const TRect& rect, const TRect& area) {
@@ -90,12 +94,20 @@ TRect HintWindow::Place(TSize size, TPoint under, int aboveBottom, const TRect& 
   return Bounds(x, y, size.cx, size.cy);
 }
 
-TSize HintWindow::Prepare(const std::string& utf8) {
+TSize HintWindow::Prepare(const std::string& utf8, int scale) {
+  if (scale != scale_) {
+    if (HFONT font = CreateHintFont(scale)) {
+      if (font_) DeleteObject(font_);
+      font_ = font;
+    }
+    scale_ = scale;
+  }
   text_ = graphics::Wide(utf8);
   // The text is also the window's name, for accessibility tools and tests.
   SetWindowTextW(handle_, text_.c_str());
   const TSize extent = Measure(text_);
-  return {extent.cx + 2 * (kPaddingX + 1), extent.cy + 2 * (kPaddingY + 1)};
+  // The border is the system's own line, one pixel whatever the scale.
+  return {extent.cx + 2 * (kPaddingX * scale + 1), extent.cy + 2 * (kPaddingY * scale + 1)};
 }
 
 TRect HintWindow::WorkAreaAt(TPoint point) {
@@ -113,13 +125,13 @@ void HintWindow::ShowAt(const TRect& where) {
   UpdateWindow(handle_);
 }
 
-void HintWindow::Show(const std::string& utf8, TPoint pointer) {
-  const TSize size = Prepare(utf8);
-  ShowAt(Placement(size, pointer, WorkAreaAt(pointer)));
+void HintWindow::Show(const std::string& utf8, TPoint pointer, int scale) {
+  const TSize size = Prepare(utf8, scale);
+  ShowAt(Placement(size, pointer, WorkAreaAt(pointer), scale));
 }
 
-void HintWindow::ShowBelow(const std::string& utf8, const TRect& rect) {
-  const TSize size = Prepare(utf8);
+void HintWindow::ShowBelow(const std::string& utf8, const TRect& rect, int scale) {
+  const TSize size = Prepare(utf8, scale);
   ShowAt(PlacementBelow(size, rect, WorkAreaAt({rect.Left, rect.Bottom})));
 }
 
@@ -136,7 +148,7 @@ void HintWindow::Paint() {
   HGDIOBJ previous = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
-  RECT text{client.left + kPaddingX, client.top + kPaddingY, client.right, client.bottom};
+  RECT text{client.left + kPaddingX * scale_, client.top + kPaddingY * scale_, client.right, client.bottom};
   DrawTextW(dc, text_.c_str(), int(text_.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previous);
   EndPaint(handle_, &paint);

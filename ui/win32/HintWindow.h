@@ -22,16 +22,17 @@ class HintWindow {
 
   // One line of text just below `pointer` (screen coordinates), kept inside
   // the work area of the monitor the pointer is on.
-  void Show(const std::string& utf8, TPoint pointer);
+  // The system's status font, its padding and offset from the pointer, at `scale`.
+  void Show(const std::string& utf8, TPoint pointer, int scale = 1);
   // The same just below `rect` (screen coordinates): a control the keyboard chose.
-  void ShowBelow(const std::string& utf8, const TRect& rect);
+  void ShowBelow(const std::string& utf8, const TRect& rect, int scale = 1);
   void Hide();
 
   HWND Handle() const { return handle_; }
 
   // Where a hint of `size` goes for `pointer` within `area`: below the
   // pointer's arrow, above it when there is no room below.
-  static TRect Placement(TSize size, TPoint pointer, const TRect& area);
+  static TRect Placement(TSize size, TPoint pointer, const TRect& area, int scale = 1);
   // The same below `rect`, above it when there is no room below.
   static TRect PlacementBelow(TSize size, const TRect& rect, const TRect& area);
 
@@ -39,8 +40,8 @@ class HintWindow {
   // `under` is where the hint's top-left corner goes; `aboveBottom` where its
   // bottom goes when the area has no room below.
   static TRect Place(TSize size, TPoint under, int aboveBottom, const TRect& area);
-  // Sets the text and returns the hint's size for it.
-  TSize Prepare(const std::string& utf8);
+  // Sets the text, and the font for `scale`; returns the hint's size.
+  TSize Prepare(const std::string& utf8, int scale);
   // The work area of the monitor nearest `point`.
   static TRect WorkAreaAt(TPoint point);
   void ShowAt(const TRect& where);
@@ -49,6 +50,7 @@ class HintWindow {
 
   HWND handle_ = nullptr;
   HFONT font_ = nullptr;
+  int scale_ = 1;  // what the font and padding are made for
   std::wstring text_;
 };
 

@@ -154,9 +154,9 @@ std::optional<BackendEvent> Win32Backend::WaitEvent(std::optional<TimePoint> dea
   }
 }
 
-void Win32Backend::ShowHint(const std::string& utf8, TPoint pointer) {
+void Win32Backend::ShowHint(const std::string& utf8, TPoint pointer, int scale) {
   if (!hint_) hint_ = std::make_unique<HintWindow>(mainWindow_ ? mainWindow_->Handle() : nullptr);
-  hint_->Show(utf8, pointer);
+  hint_->Show(utf8, pointer, scale);
 }
 
 void Win32Backend::ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) {
@@ -165,7 +165,7 @@ void Win32Backend::ShowHintBelow(const std::string& utf8, NativeWindow& window, 
   POINT corners[2] = {{rect.Left, rect.Top}, {rect.Right, rect.Bottom}};
   MapWindowPoints(win32Window->Handle(), nullptr, corners, 2);
   if (!hint_) hint_ = std::make_unique<HintWindow>(mainWindow_ ? mainWindow_->Handle() : nullptr);
-  hint_->ShowBelow(utf8, {corners[0].x, corners[0].y, corners[1].x, corners[1].y});
+  hint_->ShowBelow(utf8, {corners[0].x, corners[0].y, corners[1].x, corners[1].y}, window.Scale());
 }
 
 void Win32Backend::HideHint() {

@@ -15,7 +15,8 @@
 //                      the system's: the message box's keys, Alt+F4
 //   accessibility      WindowAccessibility (ui/msaa/): the client area's accessible object,
 //                      its choices as children, focus events; the hint's text is its window's name
-//   DPI                none declared: the system scales the windows
+//   DPI                per monitor (the manifest): Win32Window::Scale from the
+//                      window's dots per inch; WM_DPICHANGED rescales
 #pragma once
 
 #include <deque>
@@ -46,7 +47,7 @@ class Win32Backend final : public Backend {
   TimePoint Now() const override { return Clock::now(); }
   std::chrono::milliseconds DoubleClickTime() const override;
   TSize DoubleClickArea() const override;
-  void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void ShowHint(const std::string& utf8, TPoint pointer, int scale) override;
   void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) override;
   void HideHint() override;
   void ShowErrorBox(NativeWindow* owner, const std::string& caption,

@@ -6,14 +6,19 @@
 
 #include <algorithm>
 
+#include "ui/display/DisplayScale.h"
 #include "ui/graphics/Surface.h"
 #include "ui/graphics/gdi/GdiSurface.h"
 #include "ui/graphics/gdi/Wide.h"
+#include "ui/win32/Dpi.h"
 #include "ui/win32/InputMessage.h"
 #include "ui/win32/Win32Backend.h"
 
 namespace ui::win32 {
 namespace {
+
+// The window moved to a monitor of other dots per inch (Windows 8.1 on).
+constexpr UINT kDpiChanged = 0x02E0;
 
 DWORD StyleOf(const WindowSettings& settings) {
   DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -67,7 +72,8 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowSettings& settings, 
       client_(client),
       kind_(settings.kind),
       style_(StyleOf(settings)),
-      exStyle_(ExStyleOf(settings)) {
+      exStyle_(ExStyleOf(settings)),
+      designedSize_{settings.clientWidth, settings.clientHeight} {
   const RECT frame = FrameFor(settings.clientWidth, settings.clientHeight, style_, exStyle_);
   handle_ = CreateWindowExW(exStyle_, kClassName, graphics::Wide(settings.caption).c_str(), style_, 0,
                             0, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
@@ -129,6 +135,15 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case kDpiChanged: {
+      // The system suggests the frame for the new density: take it, then
+      // the form redraws itself at the new scale and sets the exact size.
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      backend_.Deliver(*this, {BackendEvent::Kind::ScaleChange, {}, TMouseButton::mbLeft});
+      return 0;
+    }
     case WM_QUERYENDSESSION:
       // The session is ending: the launcher closes as its close box closes it,
       // and agrees at once, having nothing to save. It closes on the question
@@ -216,6 +231,24 @@ void Win32Window::SetClientSize(int width, int height) {
   const RECT frame = FrameFor(width, height, style_, exStyle_);
   SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The frame was reckoned at the system's density; on a monitor of another
+  // its borders differ: mend the client size by what is missing.
+  RECT client;
+  GetClientRect(handle_, &client);
+  const int missingX = width - (client.right - client.left);
+  const int missingY = height - (client.bottom - client.top);
+  if (missingX != 0 || missingY != 0)
+    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left + missingX, frame.bottom - frame.top + missingY,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int Win32Window::Scale() const {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  return ScaleThatFits(ScaleForDpi(WindowDpi(handle_)), designedSize_,
+                       {work.right - work.left, work.bottom - work.top});
 }
 
 void Win32Window::Show(ShowPlacement placement) {

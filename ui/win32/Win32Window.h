@@ -37,6 +37,9 @@ class Win32Window final : public NativeWindow, public msaa::AccessibleHost {
   // What screen readers hear and ask of the window's choices.
   std::string ChoiceActionName() const override;
   void RequestChoice(BackendEvent::Kind kind, int choice) override;
+  // From the monitor's dots per inch (see ui/display/DisplayScale.h), the
+  // largest that fits the monitor.
+  int Scale() const override;
   // Whether the pointer is over the client area now.
   bool PointerInside() const;
 
@@ -56,6 +59,7 @@ class Win32Window final : public NativeWindow, public msaa::AccessibleHost {
   WindowKind kind_;
   DWORD style_;
   DWORD exStyle_;
+  TSize designedSize_;  // the client size at scale 1, as first asked for
   HWND handle_ = nullptr;
   TCursor cursor_ = TCursor::crDefault;
   bool trackingLeave_ = false;

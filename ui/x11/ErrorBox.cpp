@@ -30,7 +30,13 @@ constexpr int kMinWidth = 160;
 constexpr long kEvents = ExposureMask | StructureNotifyMask | KeyPressMask | ButtonPressMask |
                          ButtonReleaseMask | ButtonMotionMask;
 
-void DrawStopIcon(cairo_t* cr, double x, double y) {
+// Shapes are drawn at scale 1 into a context scaled by `scale`: cairo draws
+// their edges at the screen's density.
+void DrawStopIcon(cairo_t* cr, double x, double y, int scale) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  x = y = 0;
   const double r = kIconSize / 2.0;
   cairo_arc(cr, x + r, y + r, r - 1, 0, 2 * M_PI);
   cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
@@ -47,6 +53,7 @@ void DrawStopIcon(cairo_t* cr, double x, double y) {
   cairo_set_line_width(cr, 3.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
@@ -57,7 +64,11 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
 
 // A push button in the classic raised look; sunken while pressed. The black
 // outline marks it as the default button.
-void DrawButton(cairo_t* cr, const TRect& r, bool pressed) {
+void DrawButton(cairo_t* cr, const TRect& scaled, bool pressed, int scale) {
+  cairo_save(cr);
+  cairo_translate(cr, scaled.Left, scaled.Top);
+  cairo_scale(cr, scale, scale);
+  const TRect r{0, 0, scaled.Width() / scale, scaled.Height() / scale};
   cairo_set_line_width(cr, 1);
   SetSourceColor(cr, clBtnFace);
   cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
@@ -70,13 +81,14 @@ void DrawButton(cairo_t* cr, const TRect& r, bool pressed) {
   if (pressed) {
     cairo_rectangle(cr, l, t, rr - l, b - t);
     cairo_stroke(cr);
-    return;
+  } else {
+    Line(cr, l, b, rr, b);
+    Line(cr, rr, t, rr, b);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    Line(cr, l, t, rr - 1, t);
+    Line(cr, l, t, l, b - 1);
   }
-  Line(cr, l, b, rr, b);
-  Line(cr, rr, t, rr, b);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  Line(cr, l, t, rr - 1, t);
-  Line(cr, l, t, l, b - 1);
+  cairo_restore(cr);
 }
 
 // The pieces of `text` between `separator`s, as std::getline reads them: a
@@ -114,9 +126,10 @@ std::vector<std::string> ErrorBox::WrapLines(const std::string& message, int max
 }
 
 ErrorBox::ErrorBox(Connection& connection, const X11Window* owner, const std::string& caption,
-                   const std::string& message)
-    : connection_(connection) {
+                   const std::string& message, int scale)
+    : connection_(connection), scale_(scale) {
   font_.SetColor(clWindowText);
+  font_.SetHeight(font_.Height() * scale_);
   Layout(message);
 
   Display* display = connection_.Native();
@@ -153,20 +166,23 @@ ErrorBox::~ErrorBox() {
 void ErrorBox::Layout(const std::string& message) {
   graphics::TextEngine& text = graphics::PlatformTextEngine();
   auto width = [&](const std::string& line) { return text.Measure(font_, line).cx; };
-  lines_ = WrapLines(message, kMaxTextWidth, width);
+  lines_ = WrapLines(message, kMaxTextWidth * scale_, width);
 
   const int lineHeight = text.Measure(font_, "Mg").cy;
   int textWidth = 0;
   for (const std::string& line : lines_) textWidth = std::max(textWidth, width(line));
   const int textHeight = lineHeight * int(lines_.size());
-  const int contentHeight = std::max(kIconSize, textHeight);
+  const int margin = kMargin * scale_;
+  const int iconSize = kIconSize * scale_;
+  const TSize buttonSize{kButtonSize.cx * scale_, kButtonSize.cy * scale_};
+  const int contentHeight = std::max(iconSize, textHeight);
 
-  const int textLeft = kMargin + kIconSize + kIconGap;
-  textBox_ = Bounds(textLeft, kMargin + (contentHeight - textHeight) / 2, textWidth, textHeight);
-  size_.cx = std::max({textLeft + textWidth + kMargin, kButtonSize.cx + 2 * kMargin, kMinWidth});
-  const int buttonTop = kMargin + contentHeight + kMargin;
-  button_ = Bounds((size_.cx - kButtonSize.cx) / 2, buttonTop, kButtonSize.cx, kButtonSize.cy);
-  size_.cy = button_.Bottom + kMargin;
+  const int textLeft = margin + iconSize + kIconGap * scale_;
+  textBox_ = Bounds(textLeft, margin + (contentHeight - textHeight) / 2, textWidth, textHeight);
+  size_.cx = std::max({textLeft + textWidth + margin, buttonSize.cx + 2 * margin, kMinWidth * scale_});
+  const int buttonTop = margin + contentHeight + margin;
+  button_ = Bounds((size_.cx - buttonSize.cx) / 2, buttonTop, buttonSize.cx, buttonSize.cy);
+  size_.cy = button_.Bottom + margin;
 }
 
 void ErrorBox::Place(const X11Window* owner) {
@@ -202,7 +218,7 @@ void ErrorBox::Paint() {
   cairo_t* cr = painter.Context();
   SetSourceColor(cr, clBtnFace);
   cairo_paint(cr);
-  DrawStopIcon(cr, kMargin, kMargin);
+  DrawStopIcon(cr, kMargin * scale_, kMargin * scale_, scale_);
 
   graphics::TextEngine& text = graphics::PlatformTextEngine();
   const int lineHeight = lines_.empty() ? 0 : textBox_.Height() / int(lines_.size());
@@ -210,10 +226,10 @@ void ErrorBox::Paint() {
     text.Draw(painter, font_, font_.Color(), {textBox_.Left, textBox_.Top + int(i) * lineHeight},
               lines_[i]);
 
-  DrawButton(cr, button_, buttonPressed_);
+  DrawButton(cr, button_, buttonPressed_, scale_);
   const std::string ok = "OK";
   const TSize okSize = text.Measure(font_, ok);
-  const int shift = buttonPressed_ ? 1 : 0;
+  const int shift = buttonPressed_ ? scale_ : 0;
   text.Draw(painter, font_, font_.Color(),
             {button_.Left + (button_.Width() - okSize.cx) / 2 + shift,
              button_.Top + (button_.Height() - okSize.cy) / 2 + shift},

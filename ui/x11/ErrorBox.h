@@ -21,9 +21,10 @@ class X11Window;
 
 class ErrorBox {
  public:
-  // `owner` may be null: the box is then centred on the screen.
+  // `owner` may be null: the box is then centred on the screen. Every size
+  // of the box, its text's included, is multiplied by `scale`.
   ErrorBox(Connection& connection, const X11Window* owner, const std::string& caption,
-           const std::string& message);
+           const std::string& message, int scale);
   ~ErrorBox();
   ErrorBox(const ErrorBox&) = delete;
   ErrorBox& operator=(const ErrorBox&) = delete;
@@ -53,6 +54,7 @@ class ErrorBox {
 
   Connection& connection_;
   Window handle_ = 0;
+  int scale_;
   TFont font_;
   std::vector<std::string> lines_;
   TSize size_;

@@ -47,8 +47,8 @@ HintWindow::~HintWindow() {
   if (handle_ != 0) XDestroyWindow(connection_.Native(), handle_);
 }
 
-TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen) {
-  return Place(size, {pointer.X, pointer.Y + kPointerHeight}, pointer.Y, screen);
+TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen, int scale) {
+  return Place(size, {pointer.X, pointer.Y + kPointerHeight * scale}, pointer.Y, screen);
 }
 
 TRect HintWindow::PlacementBelow(TSize size, const TRect& rect, TSize screen) {
@@ -64,13 +64,13 @@ TRect HintWindow::Place(TSize size, TPoint under, int aboveBottom, TSize screen)
   return Bounds(x, y, size.cx, size.cy);
 }
 
-void HintWindow::Show(const std::string& utf8, TPoint pointer) {
-  Paint(utf8);
-  ShowAt(utf8, Placement(size_, pointer, connection_.ScreenSize()));
+void HintWindow::Show(const std::string& utf8, TPoint pointer, int scale) {
+  Paint(utf8, scale);
+  ShowAt(utf8, Placement(size_, pointer, connection_.ScreenSize(), scale));
 }
 
-void HintWindow::ShowBelow(const std::string& utf8, const TRect& rect) {
-  Paint(utf8);
+void HintWindow::ShowBelow(const std::string& utf8, const TRect& rect, int scale) {
+  Paint(utf8, scale);
   ShowAt(utf8, PlacementBelow(size_, rect, connection_.ScreenSize()));
 }
 
@@ -96,16 +96,19 @@ void HintWindow::Hide() {
   mapped_ = false;
 }
 
-void HintWindow::Paint(const std::string& utf8) {
+void HintWindow::Paint(const std::string& utf8, int scale) {
+  TFont font;
+  font.Assign(font_);
+  font.SetHeight(font_.Height() * scale);
   graphics::TextEngine& text = graphics::PlatformTextEngine();
-  const TSize extent = text.Measure(font_, utf8);
-  size_ = {extent.cx + 2 * kPaddingX, extent.cy + 2 * kPaddingY};
+  const TSize extent = text.Measure(font, utf8);
+  size_ = {extent.cx + 2 * kPaddingX * scale, extent.cy + 2 * kPaddingY * scale};
 
   buffer_ = graphics::CreateSurface(size_, graphics::PixelFormat::Opaque);
   std::unique_ptr<graphics::Painter> painter = graphics::CreatePainter(*buffer_);
   painter->FillRect(Bounds(0, 0, size_.cx, size_.cy), clBlack);
-  painter->FillRect(Bounds(1, 1, size_.cx - 2, size_.cy - 2), clInfoBk);
-  text.Draw(*painter, font_, clInfoText, {kPaddingX, kPaddingY}, utf8);
+  painter->FillRect(Bounds(scale, scale, size_.cx - 2 * scale, size_.cy - 2 * scale), clInfoBk);
+  text.Draw(*painter, font, clInfoText, {kPaddingX * scale, kPaddingY * scale}, utf8);
 }
 
 void HintWindow::CopyToScreen() {

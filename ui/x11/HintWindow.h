@@ -22,10 +22,12 @@ class HintWindow {
   HintWindow(const HintWindow&) = delete;
   HintWindow& operator=(const HintWindow&) = delete;
 
-  void Show(const std::string& utf8, TPoint pointer);
-  // Shows the hint just below `rect` (screen coordinates), above it when
-  // there is no room below.
-  void ShowBelow(const std::string& utf8, const TRect& rect);
+  // Every size of the hint, its text's and its offset from the pointer
+  // included, is multiplied by `scale`.
+  void Show(const std::string& utf8, TPoint pointer, int scale);
+  // The same just below `rect` (screen coordinates), above it when there is
+  // no room below.
+  void ShowBelow(const std::string& utf8, const TRect& rect, int scale);
   void Hide();
   Window Handle() const { return handle_; }
   void CopyExposed() { CopyToScreen(); }
@@ -35,7 +37,7 @@ class HintWindow {
   // Where a hint of `size` goes for a pointer at `pointer` on a screen of
   // `screen`: below the pointer, above it when there is no room below, and
   // shifted left when it would leave the screen on the right.
-  static TRect Placement(TSize size, TPoint pointer, TSize screen);
+  static TRect Placement(TSize size, TPoint pointer, TSize screen, int scale = 1);
   // The same below `rect` (a control the keyboard chose), above it when
   // there is no room below.
   static TRect PlacementBelow(TSize size, const TRect& rect, TSize screen);
@@ -45,7 +47,7 @@ class HintWindow {
   // bottom goes when the screen has no room below.
   static TRect Place(TSize size, TPoint under, int aboveBottom, TSize screen);
   void ShowAt(const std::string& utf8, const TRect& where);
-  void Paint(const std::string& utf8);
+  void Paint(const std::string& utf8, int scale);
   void CopyToScreen();
 
   Connection& connection_;

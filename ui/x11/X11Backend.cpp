@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "ui/atspi/AtspiBridge.h"
+#include "ui/display/DisplayScale.h"
 #include "ui/x11/Connection.h"
+#include "ui/x11/DesktopScale.h"
 #include "ui/x11/ErrorBox.h"
 #include "ui/x11/HintWindow.h"
 #include "ui/x11/KeyInput.h"
+#include "ui/x11/Monitors.h"
 #include "ui/x11/StartupNotifier.h"
 #include "ui/x11/WindowProperties.h"
 #include "ui/x11/WindowRegistry.h"
@@ -49,7 +52,8 @@ X11Backend::X11Backend(std::string resourceName)
     : connection_(std::make_unique<Connection>(std::move(resourceName))),
       windows_(std::make_unique<WindowRegistry>()),
       startup_(std::make_unique<StartupNotifier>(*connection_)),
-      accessibility_(atspi::AtspiBridge::StartIfWanted(connection_->ResourceName())) {
+      accessibility_(atspi::AtspiBridge::StartIfWanted(connection_->ResourceName())),
+      scale_(DesktopScaleOf(connection_->Native())) {
   // A held key then repeats its presses alone, without a release before
   // each: a repeat can be told from a new press.
   XkbSetDetectableAutoRepeat(connection_->Native(), True, nullptr);
@@ -64,12 +68,20 @@ void X11Backend::SetProgramIcon(std::span<const unsigned char> netWmIcon) {
 Display* X11Backend::NativeDisplay() const { return connection_->Native(); }
 
 std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSettings& settings, WindowClient& client) {
-  auto window = std::make_unique<X11Window>(*connection_, *windows_, settings, client);
+  auto window = std::make_unique<X11Window>(*connection_, *windows_, settings, client, ScaleFor(settings));
   // The window manager ends our start-up feedback when this window maps.
   if (settings.kind == WindowKind::Main && !startup_->OwnId().empty())
     SetStartupId(*connection_, window->Handle(), startup_->OwnId());
   if (settings.kind == WindowKind::Main && accessibility_) window->ExposeTo(*accessibility_);
   return window;
+}
+
+int X11Backend::ScaleFor(const WindowSettings& settings) const {
+  if (scale_ == 1) return 1;
+  TSize area = connection_->ScreenSize();
+  for (const Monitor& monitor : ListMonitors(connection_->Native(), connection_->Root()))
+    if (monitor.primary) area = {monitor.bounds.Width(), monitor.bounds.Height()};
+  return ScaleThatFits(scale_, {settings.clientWidth, settings.clientHeight}, area);
 }
 
 std::string X11Backend::BeginStartupFeedback(const std::string& name, const std::string& programPath,
@@ -302,9 +314,9 @@ std::optional<BackendEvent> X11Backend::Translate(const XEvent& event) {
   }
 }
 
-void X11Backend::ShowHint(const std::string& utf8, TPoint pointer) {
+void X11Backend::ShowHint(const std::string& utf8, TPoint pointer, int scale) {
   if (!hint_) hint_ = std::make_unique<HintWindow>(*connection_);
-  hint_->Show(utf8, pointer);
+  hint_->Show(utf8, pointer, scale);
 }
 
 void X11Backend::ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) {
@@ -316,7 +328,7 @@ void X11Backend::ShowHintBelow(const std::string& utf8, NativeWindow& window, co
                              rect.Top, &x, &y, &child))
     return;
   if (!hint_) hint_ = std::make_unique<HintWindow>(*connection_);
-  hint_->ShowBelow(utf8, Bounds(x, y, rect.Width(), rect.Height()));
+  hint_->ShowBelow(utf8, Bounds(x, y, rect.Width(), rect.Height()), window.Scale());
 }
 
 void X11Backend::HideHint() {
@@ -327,7 +339,7 @@ void X11Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
                               const std::string& message) {
   HideHint();
   auto* ownerWindow = dynamic_cast<X11Window*>(owner);
-  ErrorBox box(*connection_, ownerWindow, caption, message);
+  ErrorBox box(*connection_, ownerWindow, caption, message, owner ? owner->Scale() : scale_);
   modalBox_ = &box;
   box.Show();
   Display* display = connection_->Native();

@@ -15,7 +15,8 @@
 //   accessibility      AtspiBridge (ui/atspi/): when the desktop asks for it, the main
 //                      windows and their choices on the accessibility bus; the hint's
 //                      text is its window's name
-//   DPI                none: sizes are pixels
+//   DPI                DesktopScale: GDK_SCALE, else Xft.dpi, read once; each
+//                      window takes the largest scale up to it that fits the monitor
 #pragma once
 
 #include <memory>
@@ -61,7 +62,7 @@ class X11Backend final : public Backend {
   std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
   std::optional<BackendEvent> PollEvent() override;
   TimePoint Now() const override { return Clock::now(); }
-  void ShowHint(const std::string& utf8, TPoint pointer) override;
+  void ShowHint(const std::string& utf8, TPoint pointer, int scale) override;
   void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) override;
   void HideHint() override;
   void ShowErrorBox(NativeWindow* owner, const std::string& caption,
@@ -99,6 +100,10 @@ class X11Backend final : public Backend {
   // The oldest request of a screen reader, as an event.
   std::optional<BackendEvent> ScreenReaderRequest();
 
+  // The largest scale that does not push a window of `settings` (sizes at
+  // scale 1) off the monitor it is centred on.
+  int ScaleFor(const WindowSettings& settings) const;
+
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<WindowRegistry> windows_;
   std::unique_ptr<StartupNotifier> startup_;
@@ -110,6 +115,7 @@ class X11Backend final : public Backend {
     unsigned long serverTime = 0;  // 0: no input yet
     TimePoint time;
   } lastInput_;
+  int scale_ = 1;                     // what the desktop asks for
   std::unique_ptr<HintWindow> hint_;  // created at its first showing
   ErrorBox* modalBox_ = nullptr;      // while ShowErrorBox runs
   // Handed out before any X event: the pointer's place once the box has

@@ -55,11 +55,12 @@ std::optional<TPoint> X11Window::PointerOnScreen() const {
 }
 
 X11Window::X11Window(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
-                     WindowClient& client)
+                     WindowClient& client, int scale)
     : connection_(connection),
       registry_(registry),
       client_(client),
       settings_(settings),
+      scale_(scale),
       sizeHintCorrections_(kMaxCorrections, kCorrectionMemory),
       sizeCorrections_(kMaxCorrections, kCorrectionMemory) {
   Display* display = connection_.Native();

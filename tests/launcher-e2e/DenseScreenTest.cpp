@@ -1,0 +1,171 @@
+// The enterprise launcher on a dense screen of 3840 x 2160: the desktop asks
+// for twice the pixels through Xft.dpi or GDK_SCALE, and the window doubles,
+// drawn anew, and answers where it draws its hot spots.
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Desktop.h"
+#include "tests/launcher-e2e/DiscCopy.h"
+#include "tests/launcher-e2e/EnterpriseHotSpots.h"
+
+// After the tests' headers: Xlib's macros would clash with the test framework's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace launcher_e2e {
+namespace {
+
+using e2e::ScreenRect;
+using e2e::WindowId;
+
+// What the desktop says: Xft.dpi among the root window's resources (none:
+// no resources at all), and GDK_SCALE in the launcher's environment.
+struct DesktopSettings {
+  std::optional<int> xftDpi;
+  std::optional<std::string> gdkScale;
+};
+
+class DenseScreenTest : public e2e::DesktopTest {
+ protected:
+  DenseScreenTest() : e2e::DesktopTest(3840, 2160) {}
+
+  void SetXftDpi(std::optional<int> dpi) {
+    Display* x = desktop().X();
+    const Window root = DefaultRootWindow(x);
+    if (!dpi) {
+      XDeleteProperty(x, root, XA_RESOURCE_MANAGER);
+    } else {
+      const std::string resources = "Xft.dpi:\t" + std::to_string(*dpi) + "\n";
+      XChangeProperty(x, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(resources.data()), int(resources.size()));
+    }
+    XSync(x, False);
+  }
+
+  // Starts the launcher from a fresh copy of the demo disc under `settings`,
+  // the pointer parked away from where the window comes; returns its client area.
+  // The pointer is not moved again: nothing here moves it but the test itself.
+  ScreenRect StartLauncher(const DesktopSettings& settings) {
+    SetXftDpi(settings.xftDpi);
+    disc_.emplace(DEMO_DISC, INSTALL_ENTERPRISE, Associations::HtmlAndText);
+    // xdotool waits for the motion, and a move to where the pointer is makes none.
+    if (!pointerParked_) desktop().MovePointer(1, 1);
+    pointerParked_ = true;
+    std::vector<std::string> environment = disc_->Environment();
+    if (settings.gdkScale) environment.push_back("GDK_SCALE=" + *settings.gdkScale);
+    launcher_ = &desktop().Start("env", {"-C", disc_->Elsewhere(), disc_->Launcher()}, environment);
+    const std::optional<WindowId> window = desktop().WaitForWindow(launcher_->Pid());
+    EXPECT_TRUE(window) << launcher_->Stderr();
+    if (!window || !desktop().WaitUntilCentred(*window)) return {};
+    return desktop().ClientBounds(*window);
+  }
+
+  void StopLauncher() {
+    launcher_->Signal(SIGTERM);
+    launcher_->WaitForExit();
+  }
+
+  // The screen's pixels in `area`, row by row, as 0xRRGGBB.
+  std::vector<std::uint32_t> Pixels(const ScreenRect& area) {
+    XImage* image = XGetImage(desktop().X(), DefaultRootWindow(desktop().X()), area.x, area.y,
+                              unsigned(area.width), unsigned(area.height), AllPlanes, ZPixmap);
+    std::vector<std::uint32_t> pixels;
+    if (image == nullptr) return pixels;
+    for (int y = 0; y < area.height; ++y)
+      for (int x = 0; x < area.width; ++x) pixels.push_back(std::uint32_t(XGetPixel(image, x, y) & 0xFFFFFF));
+    XDestroyImage(image);
+    return pixels;
+  }
+
+  std::optional<DiscCopy> disc_;
+  e2e::Program* launcher_ = nullptr;
+  bool pointerParked_ = false;
+};
+
+bool IsHighlightYellow(std::uint32_t pixel) {
+  const int red = int(pixel >> 16 & 0xFF), green = int(pixel >> 8 & 0xFF), blue = int(pixel & 0xFF);
+  return red >= 0xC0 && green >= 0xC0 && blue <= 0x40;
+}
+
+// Whether two pixels differ as an edge does, not as a step of a gradient.
+bool Unlike(std::uint32_t a, std::uint32_t b) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) >= 32) return true;
+  return false;
+}
+
+TEST_F(DenseScreenTest, TheWindowTakesTheDesktopsScaleAndIsDrawnAnewNotEnlarged) {
+  const struct {
+    DesktopSettings settings;
+    int width, height;
+  } cases[] = {
+      {{192, std::nullopt}, 1314, 670},
+      {{std::nullopt, "2"}, 1314, 670},
+      {{192, "1"}, 657, 335},
+      {{96, std::nullopt}, 657, 335},
+      {{std::nullopt, std::nullopt}, 657, 335},
+  };
+  std::vector<std::uint32_t> single, doubled;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("Xft.dpi " + (c.settings.xftDpi ? std::to_string(*c.settings.xftDpi) : "unset") +
+                 ", GDK_SCALE " + c.settings.gdkScale.value_or("unset"));
+    const ScreenRect client = StartLauncher(c.settings);
+    EXPECT_EQ(client.width, c.width);
+    EXPECT_EQ(client.height, c.height);
+    if (client.width == 657 && single.empty()) single = Pixels(client);
+    if (client.width == 1314 && doubled.empty()) doubled = Pixels(client);
+    StopLauncher();
+  }
+
+  // A copy enlarged point for point would repeat each pixel of the single
+  // window in a 2 x 2 block; where that window has an edge, the doubled
+  // one nearly never does.
+  ASSERT_EQ(single.size(), 657u * 335u);
+  ASSERT_EQ(doubled.size(), 1314u * 670u);
+  long edges = 0, repeated = 0;
+  for (std::size_t y = 0; y < 335; ++y) {
+    for (std::size_t x = 0; x + 1 < 657; ++x) {
+      const std::uint32_t pixel = single[y * 657 + x];
+      if (!Unlike(pixel, single[y * 657 + x + 1])) continue;
+      ++edges;
+      const std::uint32_t block[] = {doubled[2 * y * 1314 + 2 * x], doubled[2 * y * 1314 + 2 * x + 1],
+                                     doubled[(2 * y + 1) * 1314 + 2 * x], doubled[(2 * y + 1) * 1314 + 2 * x + 1]};
+      repeated += std::all_of(std::begin(block), std::end(block), [&](std::uint32_t p) { return p == pixel; });
+    }
+  }
+  EXPECT_GT(edges, 1000);
+  EXPECT_LT(repeated, edges / 10) << "of " << edges << " edge pixels";
+}
+
+// Orvane where the doubled window draws it: pointing lights it, a click
+// starts its installer.
+TEST_F(DenseScreenTest, OrvaneLightsAndStartsWhereTheDoubledWindowDrawsIt) {
+  const ScreenRect client = StartLauncher({192, std::nullopt});
+  ASSERT_EQ(client.width, 1314);
+  const HotSpot& orvane = EnterpriseSpot("Orvane");
+  const ScreenRect spot{client.x + 2 * orvane.bounds.left, client.y + 2 * orvane.bounds.top,
+                        2 * orvane.bounds.width, 2 * orvane.bounds.height};
+  auto lit = [&] {
+    const std::vector<std::uint32_t> pixels = Pixels(spot);
+    return std::count_if(pixels.begin(), pixels.end(), IsHighlightYellow);
+  };
+  EXPECT_EQ(lit(), 0);
+  // Beyond the single-size window's spot: only the doubled window has Orvane there.
+  desktop().MovePointer(spot.x + spot.width - 4, spot.y + spot.height - 4);
+  EXPECT_TRUE(desktop().WaitUntil([&] { return lit() > 0; })) << "not highlighted";
+  desktop().Click();
+  ASSERT_TRUE(desktop().WaitUntil([&] { return !disc_->InstallerStarts().empty(); }));
+  const std::string program = disc_->Path(orvane.installer);
+  EXPECT_EQ(disc_->InstallerStarts(),
+            (std::vector<InstallerStart>{{program, program.substr(0, program.rfind('/')), ""}}));
+}
+
+}  // namespace
+}  // namespace launcher_e2e
