@@ -32,6 +32,8 @@ class BridgedWindow {
   // The client area in screen coordinates.
   virtual TRect ScreenBounds() const = 0;
   virtual const WindowClient& Client() const = 0;
+  // The window's pixels per unit of its client's layout.
+  virtual int Scale() const = 0;
 
  protected:
   ~BridgedWindow() = default;

@@ -32,7 +32,9 @@ class ChoiceNode final : public AccessibleNode {
   }
   std::optional<TRect> ScreenBounds() const override {
     const TRect window = window_.Window().ScreenBounds();
-    TRect bounds = window_.ChoiceAt(index_).bounds;
+    const TRect choice = window_.ChoiceAt(index_).bounds;
+    const int scale = window_.Window().Scale();
+    TRect bounds{choice.Left * scale, choice.Top * scale, choice.Right * scale, choice.Bottom * scale};
     OffsetRect(bounds, window.Left, window.Top);
     return bounds;
   }

@@ -246,12 +246,13 @@ HRESULT ClientAccessible::accLocation(long* left, long* top, long* width, long* 
     if (IsSelf(child)) return standard_->accLocation(left, top, width, height, child);
     const auto choice = ChoiceOf(host, child);
     if (!choice) return E_INVALIDARG;
-    POINT corner{choice->bounds.Left, choice->bounds.Top};
+    const int scale = host.Scale();
+    POINT corner{choice->bounds.Left * scale, choice->bounds.Top * scale};
     ClientToScreen(handle_, &corner);
     *left = corner.x;
     *top = corner.y;
-    *width = choice->bounds.Width();
-    *height = choice->bounds.Height();
+    *width = choice->bounds.Width() * scale;
+    *height = choice->bounds.Height() * scale;
     return S_OK;
   });
 }
@@ -285,9 +286,11 @@ HRESULT ClientAccessible::accHitTest(long x, long y, VARIANT* child) {
   return OnWindowThread([&](AccessibleHost& host) {
     POINT point{x, y};
     ScreenToClient(handle_, &point);
+    const int scale = host.Scale();
+    const TPoint inLayout{int(point.x) / scale, int(point.y) / scale};
     const std::vector<WindowChoice> choices = host.Client().Choices();
     for (std::size_t i = 0; i < choices.size(); ++i) {
-      if (ui::PtInRect(choices[i].bounds, {point.x, point.y})) {
+      if (ui::PtInRect(choices[i].bounds, inLayout)) {
         *child = ChildId(long(i + 1));
         return S_OK;
       }
