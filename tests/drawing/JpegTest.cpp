@@ -2,6 +2,7 @@
 // copies, and bad data that must neither end the program nor draw anything.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/drawing/Jfif.h"
@@ -55,6 +56,42 @@ TEST(JpegImage, DecodesToItsSizeAndColours) {
   EXPECT_EQ(CountDifferent(surface.get(), {0, 0, 100, 5}, ui::clBlack), 0);
   EXPECT_EQ(CountDifferent(surface.get(), {60, 0, 100, 80}, ui::clBlack), 0);  // clipped
   EXPECT_EQ(CountDifferent(surface.get(), {0, 50, 100, 80}, ui::clBlack), 0);
+}
+
+// On a canvas of scale n a picture covers n times its size, from the largest
+// artwork it has: its double-size one at 2 (here a grey ramp, told apart from
+// the coloured single-size one at a glance), that one enlarged at 3, and the
+// single-size one enlarged when it has no other.
+TEST(JpegImage, AtEachScaleItCoversItsScaledSizeFromTheLargestArtItHas) {
+  const struct {
+    int scale;
+    bool doubleArt;
+    bool grey;  // drawn from the double-size art
+  } cases[] = {{1, true, false}, {2, true, true}, {3, true, true}, {2, false, false}, {3, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("scale " + std::to_string(c.scale) + (c.doubleArt ? " with" : " without") + " double art");
+    auto picture = ui::TJPEGImage::FromBytes(MakeJfif(32, 24));
+    if (c.doubleArt) picture->SetDoubleSize(ui::TJPEGImage::FromBytes(MakeJfif(64, 48, /*grey=*/true)));
+    auto surface = MakeSurface(110, 80, ui::clBlack);
+    ui::TCanvas canvas;
+    canvas.SetTarget(surface.get(), {0, 0}, {0, 0, 110, 80});
+    canvas.SetScale(c.scale);
+    canvas.Draw(0, 0, *picture);
+    const int w = 32 * c.scale, h = 24 * c.scale;
+    EXPECT_EQ(CountDifferent(surface.get(), {w, 0, 110, 80}, ui::clBlack), 0);
+    EXPECT_EQ(CountDifferent(surface.get(), {0, h, 110, 80}, ui::clBlack), 0);
+    if (c.grey) {
+      // Black at the left to white at the right, in every row.
+      EXPECT_LT(PixelAt(surface.get(), 1, h / 2) & 0xFF, 0x30u);
+      EXPECT_GT(PixelAt(surface.get(), w - 2, h - 2) & 0xFF, 0xD0u);
+      EXPECT_TRUE(Near(PixelAt(surface.get(), w - 2, 1), PixelAt(surface.get(), w - 2, h - 2), 8));
+    } else {
+      EXPECT_TRUE(Near(PixelAt(surface.get(), w / 4, h / 4), kQuadrants[0], 8));
+      EXPECT_TRUE(Near(PixelAt(surface.get(), 3 * w / 4, h / 4), kQuadrants[1], 8));
+      EXPECT_TRUE(Near(PixelAt(surface.get(), w / 4, 3 * h / 4), kQuadrants[2], 8));
+      EXPECT_TRUE(Near(PixelAt(surface.get(), w - 1, h - 1), kQuadrants[3], 8));
+    }
+  }
 }
 
 // A picture is decoded where it is drawn and only as far as the clip leaves:

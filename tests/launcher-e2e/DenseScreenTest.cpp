@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/Desktop.h"
@@ -84,6 +86,17 @@ class DenseScreenTest : public e2e::DesktopTest {
     return pixels;
   }
 
+  // The window's pixels once it is drawn: the same in two looks in a row,
+  // and not one colour (the window is mapped and centred before it is painted).
+  std::vector<std::uint32_t> PaintedPixels(const ScreenRect& area) {
+    std::vector<std::uint32_t> last, now;
+    desktop().WaitUntil([&] {
+      last = std::exchange(now, Pixels(area));
+      return now == last && std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) != now.end();
+    });
+    return now;
+  }
+
   std::optional<DiscCopy> disc_;
   e2e::Program* launcher_ = nullptr;
   bool pointerParked_ = false;
@@ -119,8 +132,8 @@ TEST_F(DenseScreenTest, TheWindowTakesTheDesktopsScaleAndIsDrawnAnewNotEnlarged)
     const ScreenRect client = StartLauncher(c.settings);
     EXPECT_EQ(client.width, c.width);
     EXPECT_EQ(client.height, c.height);
-    if (client.width == 657 && single.empty()) single = Pixels(client);
-    if (client.width == 1314 && doubled.empty()) doubled = Pixels(client);
+    if (client.width == 657 && single.empty()) single = PaintedPixels(client);
+    if (client.width == 1314 && doubled.empty()) doubled = PaintedPixels(client);
     StopLauncher();
   }
 
