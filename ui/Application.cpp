@@ -3,12 +3,12 @@
 
 #include <stdexcept>
 
-#include "ui/ChoiceKeys.h"
+#include "ui/input/ChoiceKeys.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/FormClass.h"
-#include "ui/HintController.h"
-#include "ui/MouseDispatcher.h"
+#include "ui/input/HintController.h"
+#include "ui/input/MouseDispatcher.h"
 #include "ui/base/TextCompare.h"
 
 namespace ui {

@@ -12,7 +12,7 @@
 #include "ui/Component.h"
 #include "ui/FormFactory.h"
 #include "ui/FormHost.h"
-#include "ui/HintController.h"
+#include "ui/input/HintController.h"
 #include "ui/display/Backend.h"
 
 namespace ui {

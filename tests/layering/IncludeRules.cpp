@@ -98,7 +98,7 @@ constexpr std::string_view kProjectFolders[]{"launcher/", "hotspot/", "texts/", 
 const std::vector<LayerRule>& Layers() {
   // The widget layer and what it stands on.
   const auto widgets = [](std::initializer_list<std::string_view> more) {
-    std::vector<std::string_view> folders{"ui/*",         "ui/controls/", "ui/pictures/", "ui/base/",
+    std::vector<std::string_view> folders{"ui/*",        "ui/controls/", "ui/input/", "ui/pictures/", "ui/base/",
                                           "ui/display/",  "ui/graphics/*", "ui/jpeg/"};
     folders.insert(folders.end(), more);
     return folders;

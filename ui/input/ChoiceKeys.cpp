@@ -1,4 +1,4 @@
-#include "ui/ChoiceKeys.h"
+#include "ui/input/ChoiceKeys.h"
 
 namespace ui {
 

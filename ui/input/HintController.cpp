@@ -1,5 +1,5 @@
 // Hint timing: rest, show, hide after a while, hide on leaving.
-#include "ui/HintController.h"
+#include "ui/input/HintController.h"
 
 #include "ui/Control.h"
 #include "ui/Form.h"

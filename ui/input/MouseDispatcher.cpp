@@ -1,5 +1,5 @@
 // Pointer tracking, capture, clicks and double clicks, pointer shape.
-#include "ui/MouseDispatcher.h"
+#include "ui/input/MouseDispatcher.h"
 
 #include <cstdlib>
 
