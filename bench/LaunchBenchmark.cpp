@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "launcher/InstMain.h"
+#include "launcher/WindowClasses.h"
 #include "os/posix/PosixOsServices.h"
 #include "os/posix/Spawn.h"
 #include "texts/LaunchTexts.h"
@@ -65,7 +66,8 @@ void BM_OrvaneInstallClick(benchmark::State& state) {
   const fs::path previous = fs::current_path();
   DiscServices services(disc);
   const texts::LaunchTexts texts;
-  launcher::TMainForm window(nullptr, {services, texts}, launcher::TMainForm::Class);
+  const launcher::WindowClasses classes({services, texts});
+  launcher::TMainForm window(nullptr, {services, texts}, classes.Named("TMainForm"));
   for (auto _ : state) window.OrvaneInstallClick(&window);
   fs::current_path(previous);
   fs::remove_all(disc);

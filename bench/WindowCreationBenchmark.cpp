@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "launcher/LauncherClasses.h"
+#include "launcher/WindowClasses.h"
 #include "os/RecordingOsServices.h"
 #include "texts/LaunchTexts.h"
 #include "ui/Application.h"
@@ -25,9 +25,10 @@ using ui::descriptions::DescriptionLibrary;
 
 // The program's classes, as start-up registers them.
 struct ProgramClasses {
-  ProgramClasses() { launcher::RegisterLauncherClasses(registry, {system, texts}); }
+  ProgramClasses() { launcher::RegisterLauncherClasses(registry, windows); }
   os::RecordingOsServices system;
   const texts::LaunchTexts texts;
+  const launcher::WindowClasses windows{{system, texts}};
   ui::descriptions::ClassRegistry registry;
 };
 

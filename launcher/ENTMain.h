@@ -7,7 +7,6 @@ namespace launcher {
 
 class TENTForm : public TPROForm {
  public:
-  static const WindowClass Class;
   using TPROForm::TPROForm;
 };
 

@@ -32,19 +32,6 @@ std::string ShownName(ui::TObject* sender) {
 
 std::string ProductName;
 
-const WindowClass TMainForm::Class = WindowClassOf<TMainForm>(
-    "TMainForm", nullptr, std::nullopt,
-    {
-        ui::PublishHandler("FormCreate", &TMainForm::FormCreate),
-        ui::PublishHandler("OrvaneInstallClick", &TMainForm::OrvaneInstallClick),
-        ui::PublishHandler("TrovelInstallClick", &TMainForm::TrovelInstallClick),
-        ui::PublishHandler("NTFerroxClick", &TMainForm::NTFerroxClick),
-        ui::PublishHandler("RDBugInstallClick", &TMainForm::RDBugInstallClick),
-        ui::PublishHandler("ISXInstallClick", &TMainForm::ISXInstallClick),
-        ui::PublishHandler("BrowseCDClick", &TMainForm::BrowseCDClick),
-        ui::PublishHandler("OnlineRegClick", &TMainForm::OnlineRegClick),
-    });
-
 TMainForm::TMainForm(ui::TComponent* owner, const WindowServices& services, const WindowClass& windowClass)
     : ui::TForm(owner), services_(services), windowClass_(windowClass) {}
 
@@ -60,7 +47,7 @@ void TMainForm::FormCreate(ui::TObject*) {
 }
 
 void TMainForm::SetEditionCaptions(const WindowClass& windowClass) {
-  if (windowClass.base) SetEditionCaptions(*windowClass.base);
+  if (windowClass.Base()) SetEditionCaptions(*windowClass.Base());
   if (windowClass.caption) SetCaption(Format("%s %s", {ProductName, Text(*windowClass.caption)}));
 }
 

@@ -27,7 +27,6 @@ extern std::string ProductName;
 
 class TMainForm : public ui::TForm {
  public:
-  static const WindowClass Class;
   // `windowClass` is the class the window is made as: its chain gives the
   // edition captions.
   TMainForm(ui::TComponent* owner, const WindowServices& services, const WindowClass& windowClass);

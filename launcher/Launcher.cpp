@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "launcher/LauncherClasses.h"
 #include "launcher/Startup.h"
 #include "ui/descriptions/WindowDescriptions.h"
 
@@ -10,15 +9,15 @@ namespace launcher {
 
 Launcher::Launcher(ui::Backend& backend, os::OsServices& os, std::string_view programPath,
                    texts::LaunchTexts texts)
-    : texts_(std::move(texts)), app_(backend) {
-  RegisterLauncherClasses(classes_, {os, texts_});
+    : texts_(std::move(texts)), windows_({os, texts_}), app_(backend) {
+  RegisterLauncherClasses(classes_, windows_);
   app_.Initialize(programPath);
   ui::descriptions::InstallWindowDescriptions(
       app_, classes_, [this](std::string_view name) { return texts_.LoadText(name); });
 }
 
 ui::TForm& Launcher::Start(TBuildEdition edition) {
-  return StartLauncher(app_, classes_, edition);
+  return StartLauncher(app_, windows_, edition);
 }
 
 }  // namespace launcher

@@ -1,10 +1,12 @@
 // Launcher: everything one run of the launcher holds, on the back-end and the
-// system it is given: its texts, its class registry and the application.
+// system it is given: its texts, its window classes, its class registry and
+// the application.
 #pragma once
 
 #include <string_view>
 
 #include "launcher/Editions.h"
+#include "launcher/WindowClasses.h"
 #include "os/OsServices.h"
 #include "texts/LaunchTexts.h"
 #include "ui/Application.h"
@@ -25,11 +27,11 @@ class Launcher {
   ui::TForm& Start(TBuildEdition edition);
 
   ui::TApplication& App() { return app_; }
-  const ui::descriptions::ClassRegistry& Classes() const { return classes_; }
 
  private:
   texts::LaunchTexts texts_;
-  ui::descriptions::ClassRegistry classes_;
+  WindowClasses windows_;
+  ui::descriptions::ClassRegistry classes_;  // points at the records of windows_
   ui::TApplication app_;  // last: its windows use the members above until they go
 };
 

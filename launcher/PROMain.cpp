@@ -5,13 +5,6 @@
 
 namespace launcher {
 
-const WindowClass TPROForm::Class = WindowClassOf<TPROForm>(
-    "TPROForm", &TSTDForm::Class, texts::SProCaption,
-    {
-        ui::PublishHandler("FormCreate", &TPROForm::FormCreate),
-        ui::PublishHandler("LocalFerroxClick", &TPROForm::LocalFerroxClick),
-    });
-
 void TPROForm::FormCreate(ui::TObject* Sender) {
   TSTDForm::FormCreate(Sender);
   ISX().SetHint(texts::Format("%s %s", {Text(texts::SIsxHintStart), ProductName}));

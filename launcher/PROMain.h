@@ -7,7 +7,6 @@ namespace launcher {
 
 class TPROForm : public TSTDForm {
  public:
-  static const WindowClass Class;
   using TSTDForm::TSTDForm;
 
   void FormCreate(ui::TObject* Sender);

@@ -7,7 +7,6 @@ namespace launcher {
 
 class TSTDForm : public TMainForm {
  public:
-  static const WindowClass Class;
   using TMainForm::TMainForm;
 };
 

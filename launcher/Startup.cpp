@@ -6,10 +6,9 @@
 
 namespace launcher {
 
-ui::TForm& StartLauncher(ui::TApplication& app, const ui::descriptions::ClassRegistry& classes,
-                         TBuildEdition edition) {
-  app.CreateForm(classes.FormClass(EditionForms[static_cast<std::size_t>(edition)]->name));
-  JPGFrm = &dynamic_cast<TJPGFrm&>(*app.CreateForm(classes.FormClass(TJPGFrm::Class.name)));
+ui::TForm& StartLauncher(ui::TApplication& app, const WindowClasses& windows, TBuildEdition edition) {
+  app.CreateForm(windows.OfEdition(edition));
+  JPGFrm = &dynamic_cast<TJPGFrm&>(*app.CreateForm(windows.Named("TJPGFrm")));
   AssignBackground(*app.MainForm());
   return *app.MainForm();
 }

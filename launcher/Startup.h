@@ -5,19 +5,18 @@
 #include <string_view>
 
 #include "launcher/Editions.h"
+#include "launcher/WindowClasses.h"
 #include "os/OsServices.h"
 #include "texts/LaunchTexts.h"
 #include "ui/Application.h"
-#include "ui/descriptions/ClassRegistry.h"
 #include "ui/display/Backend.h"
 
 namespace launcher {
 
-// Creates the main window of `edition` and the picture holder in `app`, from
-// the classes registered in `classes`, and gives the main window its
-// background. Returns the main window.
-ui::TForm& StartLauncher(ui::TApplication& app, const ui::descriptions::ClassRegistry& classes,
-                         TBuildEdition edition);
+// Creates the main window of `edition` and the picture holder in `app`, of
+// their classes in `windows`, and gives the main window its background.
+// Returns the main window.
+ui::TForm& StartLauncher(ui::TApplication& app, const WindowClasses& windows, TBuildEdition edition);
 
 // The whole run of `edition`'s launcher on `backend`, acting through `os` and
 // speaking `texts`: returns the exit status once the main window has been

@@ -1,35 +1,32 @@
-// WindowClass: a launcher window class as data. Start-up registers each one
-// with the window descriptions' class registry, bound to the services its
-// windows act through.
+// WindowClass: a launcher window class, one record: what the widget layer
+// makes and describes its windows from (name, base, description, factory,
+// published handlers), the edition whose window it is, and the text its
+// caption adds after the product name. WindowClasses makes them all.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
+#include "launcher/Editions.h"
 #include "launcher/WindowServices.h"
 #include "texts/LaunchRes.h"
 #include "ui/FormClass.h"
 
 namespace launcher {
 
-struct WindowClass {
-  std::string name;                   // "TENTForm"
-  const WindowClass* base = nullptr;  // null: derives from TForm itself
-  std::string description;            // "windows/ENTForm.window"
-  // The edition text that creation puts after the product name in the
-  // window's caption; none keeps the base class's caption.
+struct WindowClass : ui::TFormClass {
+  // None: the window of no edition (the picture holder, or a base class no
+  // edition shows).
+  std::optional<TBuildEdition> edition;
+  // None keeps the base class's caption.
   std::optional<texts::ResourceString> caption;
-  ui::TForm* (*create)(ui::TComponent* owner, const WindowServices& services,
-                       const WindowClass& self) = nullptr;
-  // Declared by this class itself; one of the same name in a derived class replaces it.
-  std::vector<ui::TPublishedHandler> handlers;
+
+  // A launcher class derives from a launcher class, or from TForm itself.
+  const WindowClass* Base() const { return static_cast<const WindowClass*>(base); }
 };
 
-// The factory for WindowClass::create: a window that acts on the system is
-// made with the services and its class; one that does not, with its owner only.
+// Makes a window of class `Window`: one that acts on the system is given the
+// services and its class, one that does not only its owner.
 template <class Window>
 ui::TForm* CreateWindowOf(ui::TComponent* owner, const WindowServices& services, const WindowClass& self) {
   if constexpr (std::is_constructible_v<Window, ui::TComponent*, const WindowServices&, const WindowClass&>) {
@@ -37,15 +34,6 @@ ui::TForm* CreateWindowOf(ui::TComponent* owner, const WindowServices& services,
   } else {
     return new Window(owner);
   }
-}
-
-// The record of window class `Window` called `name`: its description is the
-// resource "windows/<name without its T>.window", and CreateWindowOf makes it.
-template <class Window>
-WindowClass WindowClassOf(std::string name, const WindowClass* base, std::optional<texts::ResourceString> caption,
-                          std::vector<ui::TPublishedHandler> handlers = {}) {
-  std::string description = "windows/" + name.substr(1) + ".window";
-  return {std::move(name), base, std::move(description), caption, CreateWindowOf<Window>, std::move(handlers)};
 }
 
 }  // namespace launcher

@@ -8,7 +8,6 @@ namespace launcher {
 
 class TZarnexForm : public TMainForm {
  public:
-  static const WindowClass Class;
   using TMainForm::TMainForm;
 
   // This edition carries neither the product's installer nor its

@@ -7,8 +7,6 @@ namespace launcher {
 
 TJPGFrm* JPGFrm = nullptr;
 
-const WindowClass TJPGFrm::Class = WindowClassOf<TJPGFrm>("TJPGFrm", nullptr, std::nullopt);
-
 TJPGFrm::~TJPGFrm() {
   if (JPGFrm == this) JPGFrm = nullptr;
 }

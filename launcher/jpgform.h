@@ -2,7 +2,6 @@
 // background pictures.
 #pragma once
 
-#include "launcher/WindowClass.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -13,7 +12,6 @@ namespace launcher {
 
 class TJPGFrm : public ui::TForm {
  public:
-  static const WindowClass Class;
   using ui::TForm::TForm;
   ~TJPGFrm() override;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "launcher/PROMain.h"
+#include "launcher/WindowClasses.h"
 #include "os/OsServices.h"
 #include "texts/LaunchTexts.h"
 
@@ -12,13 +13,15 @@ namespace launcher::testing {
 // The Professional window's class declares every click handler there is.
 class BareWindow {
  public:
-  explicit BareWindow(os::OsServices& os) : window_(nullptr, {os, texts_}, TPROForm::Class) {}
+  explicit BareWindow(os::OsServices& os)
+      : classes_({os, texts_}), window_(nullptr, {os, texts_}, classes_.Named("TPROForm")) {}
 
   TPROForm& operator*() { return window_; }
   TPROForm* operator->() { return &window_; }
 
  private:
   const texts::LaunchTexts texts_;
+  const WindowClasses classes_;
   TPROForm window_;
 };
 

@@ -19,17 +19,18 @@ namespace {
 
 using ::testing::HasSubstr;
 
-TFormClass PlainFormClass(std::string name) {
-  return {std::move(name), nullptr, "", CreateFormOf<TForm>, {}};
+TFormClass PlainFormClass(std::string name, const TFormClass* base = nullptr) {
+  return {std::move(name), base, "", CreateFormOf<TForm>, {}};
 }
 
 TEST(ClassRegistry, AFormClassIsTheMostDerivedControlClassOfItsWindows) {
   ClassRegistry classes;
   RegisterWidgetClasses(classes);
-  const TFormClass& base = classes.RegisterFormClass(PlainFormClass("TBaseForm"), "");
-  const TFormClass& derived = classes.RegisterFormClass(PlainFormClass("TDerivedForm"), "tbaseform");
-  EXPECT_EQ(derived.base, &base);
-  EXPECT_EQ(&classes.FormClass("TDERIVEDFORM"), &derived);
+  const TFormClass base = PlainFormClass("TBaseForm");
+  const TFormClass derived = PlainFormClass("TDerivedForm", &base);
+  classes.RegisterFormClass(base);
+  classes.RegisterFormClass(derived);
+  EXPECT_EQ(&classes.FormClass("TDERIVEDFORM"), &derived) << "the program's record, not a copy";
 
   HeadlessBackend backend;
   TApplication application(backend);
@@ -58,16 +59,25 @@ TEST(ClassRegistry, FaultsInWhatIsRegisteredAreReportedWithTheClass) {
        [](ClassRegistry& r) { r.RegisterControlClass<TForm>("TOdd", "TMissing", {}); },
        "base class TMissing of TOdd is not registered"},
       {"form class with an unknown base",
-       [](ClassRegistry& r) { r.RegisterFormClass(PlainFormClass("TOddForm"), "TMissingForm"); },
+       [](ClassRegistry& r) {
+         static const TFormClass missing = PlainFormClass("TMissingForm");
+         static const TFormClass odd = PlainFormClass("TOddForm", &missing);
+         r.RegisterFormClass(odd);
+       },
        "no form class TMissingForm is registered"},
       {"form class twice",
        [](ClassRegistry& r) {
-         r.RegisterFormClass(PlainFormClass("TOddForm"), "");
-         r.RegisterFormClass(PlainFormClass("toddform"), "");
+         static const TFormClass odd = PlainFormClass("TOddForm");
+         static const TFormClass sameName = PlainFormClass("toddform");
+         r.RegisterFormClass(odd);
+         r.RegisterFormClass(sameName);
        },
        "the class toddform is registered twice"},
       {"form class named like a control class",
-       [](ClassRegistry& r) { r.RegisterFormClass(PlainFormClass("TLabel"), ""); },
+       [](ClassRegistry& r) {
+         static const TFormClass label = PlainFormClass("TLabel");
+         r.RegisterFormClass(label);
+       },
        "the class TLabel is registered twice"},
   };
   for (const auto& c : cases) {
@@ -81,7 +91,8 @@ TEST(ClassRegistry, FaultsInWhatIsRegisteredAreReportedWithTheClass) {
     }
   }
   ClassRegistry withoutWidgets;
-  EXPECT_THROW(withoutWidgets.RegisterFormClass(PlainFormClass("TOddForm"), ""), std::logic_error);
+  const TFormClass odd = PlainFormClass("TOddForm");
+  EXPECT_THROW(withoutWidgets.RegisterFormClass(odd), std::logic_error);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "launcher/LauncherClasses.h"
+#include "launcher/WindowClasses.h"
 #include "os/RecordingOsServices.h"
 #include "resources/Resources.h"
 #include "texts/LanguageChoice.h"
@@ -27,10 +27,11 @@ bool IsWindowDescription(std::string_view name) {
 // Every class of the program, registered as start-up registers them.
 class EveryWindow : public ::testing::Test {
  protected:
-  EveryWindow() { launcher::RegisterLauncherClasses(classes, {system, texts}); }
+  EveryWindow() { launcher::RegisterLauncherClasses(classes, windows); }
 
   os::RecordingOsServices system;
   const texts::LaunchTexts texts;
+  const launcher::WindowClasses windows{{system, texts}};
   ClassRegistry classes;
 };
 

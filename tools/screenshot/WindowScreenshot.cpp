@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "launcher/Editions.h"
 #include "launcher/Launcher.h"
@@ -23,12 +26,18 @@
 
 namespace {
 
-constexpr const char* kEditionNames[] = {"Base", "Enterprise", "Professional", "Standard", "Zarnex"};
+// The editions' names in the order of their ordinals, as the build reads
+// them from the edition enumeration: "Base Enterprise ...".
+std::vector<std::string> EditionNames() {
+  std::istringstream names(LAUNCHER_EDITIONS);
+  return {std::istream_iterator<std::string>(names), std::istream_iterator<std::string>()};
+}
 
 launcher::TBuildEdition EditionNamed(const std::string& name) {
-  for (int i = 0; i < 5; ++i)
-    if (name == kEditionNames[i]) return static_cast<launcher::TBuildEdition>(i);
-  throw std::invalid_argument("unknown edition " + name + " (Base, Enterprise, Professional, Standard, Zarnex)");
+  const std::vector<std::string> names = EditionNames();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (name == names[i]) return static_cast<launcher::TBuildEdition>(i);
+  throw std::invalid_argument("unknown edition " + name + " (" + LAUNCHER_EDITIONS + ")");
 }
 
 // Draws `edition`'s window speaking `language` into `out`, with the hot spot
@@ -51,9 +60,9 @@ void DrawWindow(const std::string& out, launcher::TBuildEdition edition, const s
 void DrawEveryWindow(const std::filesystem::path& folder) {
   for (const std::string& language : texts::CarriedLanguages()) {
     std::filesystem::create_directories(folder / language);
-    for (int i = 0; i < 5; ++i) {
-      const std::filesystem::path out = folder / language / (std::string(kEditionNames[i]) + ".png");
-      DrawWindow(out.string(), static_cast<launcher::TBuildEdition>(i), "", language);
+    for (const std::string& edition : EditionNames()) {
+      const std::filesystem::path out = folder / language / (edition + ".png");
+      DrawWindow(out.string(), EditionNamed(edition), "", language);
       std::printf("%s\n", out.string().c_str());
     }
   }

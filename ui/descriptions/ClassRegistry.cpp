@@ -61,23 +61,24 @@ void ClassRegistry::RegisterClass(std::string name, std::string_view baseName, s
   }
 }
 
-const TFormClass& ClassRegistry::RegisterFormClass(TFormClass formClass, std::string_view baseName) {
+void ClassRegistry::RegisterFormClass(const TFormClass& formClass) {
   if (Find(formClass.className)) {
     throw std::logic_error("the class " + formClass.className + " is registered twice");
   }
-  formClass.base = baseName.empty() ? nullptr : &FormClass(baseName);
-  const ControlClass* base = Find(baseName.empty() ? "TForm" : baseName);
+  if (formClass.base && FindFormClass(formClass.base->className) != formClass.base) {
+    throw std::logic_error("no form class " + formClass.base->className + " is registered");
+  }
+  const ControlClass* base = Find(formClass.base ? formClass.base->className : "TForm");
   if (!base) throw std::logic_error("TForm must be registered before the form class " + formClass.className);
-  const TFormClass& record = forms_.emplace_back(std::move(formClass));
+  forms_.push_back(&formClass);
   ControlClass& entry = classes_.emplace_back();
-  entry.name = record.className;
+  entry.name = formClass.className;
   entry.base = base;
-  entry.isInstance = [&record](const TComponent& component) {
+  entry.isInstance = [&formClass](const TComponent& component) {
     const auto* form = dynamic_cast<const TForm*>(&component);
-    return form && DerivesFrom(form->FormClass(), record);
+    return form && DerivesFrom(form->FormClass(), formClass);
   };
-  entry.form = &record;
-  return record;
+  entry.form = &formClass;
 }
 
 const ControlClass* ClassRegistry::FindControlClass(std::string_view name) const {
@@ -118,9 +119,7 @@ std::vector<const ControlClass*> ClassRegistry::ControlClasses() const {
 }
 
 std::vector<const TFormClass*> ClassRegistry::FormClasses() const {
-  std::vector<const TFormClass*> list;
-  for (const TFormClass& c : forms_) list.push_back(&c);
-  return list;
+  return forms_;
 }
 
 const PublishedProperty* FindProperty(const ControlClass& controlClass, std::string_view name) {

@@ -6,7 +6,7 @@
 //       Integer<THotSpot>("TextMargin", &THotSpot::TextMargin, &THotSpot::SetTextMargin).Default(4),
 //       Event<THotSpot>("OnTracking", &THotSpot::OnTracking),
 //   });
-//   registry.RegisterFormClass(mainFormClass, "");
+//   registry.RegisterFormClass(mainFormClass);
 #pragma once
 
 #include <deque>
@@ -54,12 +54,12 @@ class ClassRegistry {
     RegisterClass(std::move(name), baseName, typeid(C), nullptr, IsInstanceOf<C>, properties);
   }
 
-  // A form class: a control class that derives from the form class
-  // `baseName` (empty: from TForm itself, which must be registered) and
-  // publishes handlers. The registry keeps the record, with its base set to
-  // the registered base's record, and returns it; a second class of the same
-  // name is a fault of the program (std::logic_error).
-  const TFormClass& RegisterFormClass(TFormClass formClass, std::string_view baseName);
+  // A form class: a control class that derives from its base form class
+  // (none: from TForm itself, which must be registered) and publishes
+  // handlers. The registry refers to the program's record, which must outlive
+  // it, and makes no copy. An unregistered base, or a second class of the
+  // same name, is a fault of the program (std::logic_error).
+  void RegisterFormClass(const TFormClass& formClass);
 
   // By name, letter case ignored; null when not registered.
   const ControlClass* FindControlClass(std::string_view name) const;
@@ -82,9 +82,9 @@ class ClassRegistry {
  private:
   ControlClass* Find(std::string_view name);
 
-  // Deques keep every record at its address, so base pointers stay valid.
+  // A deque keeps every class at its address, so base pointers stay valid.
   std::deque<ControlClass> classes_;
-  std::deque<TFormClass> forms_;
+  std::vector<const TFormClass*> forms_;
   ResourceLookup resources_;
 };
 
