@@ -16,8 +16,7 @@ constexpr std::string_view kExtension = ".catalog";
 LaunchTexts::LaunchTexts() : LaunchTexts(std::string(kDefaultLanguage)) {}
 
 LaunchTexts::LaunchTexts(std::string language, CatalogueSource source)
-    : language_(std::move(language)),
-      catalogue_(std::string(kFolder) + language_ + std::string(kExtension)),
+    : catalogue_(std::string(kFolder) + language + std::string(kExtension)),
       source_(source ? std::move(source) : resources::FindText) {}
 
 std::string LaunchTexts::LoadResString(ResourceString id) const { return LoadText(id.name); }

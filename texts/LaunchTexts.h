@@ -25,7 +25,6 @@ class LaunchTexts {
   // program's resources unless `source` is given (tests give their own).
   explicit LaunchTexts(std::string language, CatalogueSource source = nullptr);
 
-  const std::string& Language() const { return language_; }
   const std::string& CatalogueName() const { return catalogue_; }
 
   // The text, read from the catalogue now. Throws TextCatalogError when the
@@ -38,7 +37,6 @@ class LaunchTexts {
   static std::optional<std::string> LanguageOfCatalogue(std::string_view resource);
 
  private:
-  std::string language_;
   std::string catalogue_;
   CatalogueSource source_;
 };

@@ -46,7 +46,6 @@ class TJPEGImage final : public TGraphic {
   std::span<const std::uint8_t> Data() const { return bytes_; }
   // The same picture drawn at twice the pixels, for dense screens; copies share it.
   void SetDoubleSize(std::unique_ptr<TJPEGImage> picture) { doubleSize_ = std::move(picture); }
-  const TJPEGImage* DoubleSize() const { return doubleSize_.get(); }
   const std::string& DecodeError() const;
   // The whole picture decoded into a bitmap of its own (opaque), made on the
   // first call and kept; null when the data does not decode.

@@ -56,7 +56,6 @@ class X11Window final : public NativeWindow, public atspi::BridgedWindow {
   // Another program destroyed the window (DestroyNotify): from now on nothing
   // is sent to it, its destruction included.
   void Lost();
-  bool IsLost() const { return lost_; }
 
  private:
   // Centres the window's frame on the primary monitor (or the one under the
