@@ -31,6 +31,7 @@ class TApplication : public TComponent, public FormHost, public FormFactory, pub
   // Frees the forms that are left and clears the global Application.
   ~TApplication() override;
 
+  FormHost* AsFormHost() override { return this; }
   Backend& GetBackend() const override { return backend_; }
 
   // What the controls' canvases measure and draw text with: the platform's

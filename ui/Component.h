@@ -10,6 +10,8 @@
 
 namespace ui {
 
+class FormHost;
+
 enum class TOperation { opInsert, opRemove };
 
 class TComponent : public TObject {
@@ -41,6 +43,12 @@ class TComponent : public TObject {
   // this component is destroyed, whoever owns them. Either side may go first.
   void FreeNotification(TComponent* component);
   void RemoveFreeNotification(TComponent* component);
+
+  // The host of the forms this component makes, when it is one (the
+  // application); forms find theirs up their owners. A virtual call, where a
+  // cast across the application's bases would cost each form more than the
+  // rest of its making.
+  virtual FormHost* AsFormHost() { return nullptr; }
 
  protected:
   // `component` was inserted into or is being removed from this component's

@@ -13,7 +13,7 @@ namespace ui {
 
 FormHost* FindFormHost(TComponent* owner) {
   for (TComponent* c = owner; c; c = c->Owner()) {
-    if (auto* host = dynamic_cast<FormHost*>(c)) return host;
+    if (FormHost* host = c->AsFormHost()) return host;
     if (auto* form = dynamic_cast<TForm*>(c)) return form->Host();
   }
   return nullptr;
