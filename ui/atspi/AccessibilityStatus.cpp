@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/atspi/LoadedCalls.h"
+
 namespace ui::atspi {
 namespace {
 
@@ -95,14 +97,10 @@ bool DesktopWantsAccessibility() {
   if (!SessionBusKnown()) return false;
   void* handle = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return false;
-  DbusLibrary dbus;
+  DbusLibrary calls;
   bool complete = true;
-#define LAUNCHER_DBUS_FIND(name)                                           \
-  dbus.name = reinterpret_cast<decltype(dbus.name)>(dlsym(handle, #name)); \
-  complete = complete && dbus.name != nullptr;
-  LAUNCHER_DBUS_CALLS(LAUNCHER_DBUS_FIND)
-#undef LAUNCHER_DBUS_FIND
-  const bool enabled = complete && AskSessionBus(dbus);
+  LAUNCHER_DBUS_CALLS(LAUNCHER_FIND_CALL)
+  const bool enabled = complete && AskSessionBus(calls);
   if (!enabled) dlclose(handle);
   return enabled;
 }

@@ -3,6 +3,8 @@
 
 #include <dlfcn.h>
 
+#include "ui/atspi/LoadedCalls.h"
+
 namespace ui::atspi {
 namespace {
 
@@ -13,14 +15,10 @@ constexpr const char* kBridgeLibrary = "libatk-bridge-2.0.so.0";
 const AtkLibrary* Resolve() {
   void* handle = dlopen(kBridgeLibrary, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return nullptr;
-  static AtkLibrary library;
+  static AtkLibrary calls;
   bool complete = true;
-#define LAUNCHER_ATK_FIND(name)                                                  \
-  library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, #name)); \
-  complete = complete && library.name != nullptr;
-  LAUNCHER_ATK_CALLS(LAUNCHER_ATK_FIND)
-#undef LAUNCHER_ATK_FIND
-  return complete ? &library : nullptr;
+  LAUNCHER_ATK_CALLS(LAUNCHER_FIND_CALL)
+  return complete ? &calls : nullptr;
 }
 
 }  // namespace
