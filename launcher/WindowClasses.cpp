@@ -19,9 +19,11 @@ namespace launcher {
 using enum TBuildEdition;
 using ui::PublishHandler;
 
-WindowClasses::WindowClasses(const WindowServices& services) : services_(services) {
-  // class          base           edition          caption after the product name
-  Add<TMainForm>("TMainForm", "", ebBase, std::nullopt,
+WindowClasses::WindowClasses(const WindowServices& services) {
+  // Base classes first. Each row: the class, its base, the edition whose
+  // window it is, the text its caption adds after the product name, and the
+  // handlers it publishes.
+  Add<TMainForm>(services, "TMainForm", "", ebBase, std::nullopt,
                  {
                      PublishHandler("FormCreate", &TMainForm::FormCreate),
                      PublishHandler("OrvaneInstallClick", &TMainForm::OrvaneInstallClick),
@@ -32,30 +34,31 @@ WindowClasses::WindowClasses(const WindowServices& services) : services_(service
                      PublishHandler("BrowseCDClick", &TMainForm::BrowseCDClick),
                      PublishHandler("OnlineRegClick", &TMainForm::OnlineRegClick),
                  });
-  Add<TSTDForm>("TSTDForm", "TMainForm", ebStandard, texts::SStdCaption);
-  Add<TPROForm>("TPROForm", "TSTDForm", ebProfessional, texts::SProCaption,
+  Add<TSTDForm>(services, "TSTDForm", "TMainForm", ebStandard, texts::SStdCaption);
+  Add<TPROForm>(services, "TPROForm", "TSTDForm", ebProfessional, texts::SProCaption,
                 {
                     PublishHandler("FormCreate", &TPROForm::FormCreate),
                     PublishHandler("LocalFerroxClick", &TPROForm::LocalFerroxClick),
                 });
-  Add<TENTForm>("TENTForm", "TPROForm", ebEnterprise, texts::SEntCaption);
-  Add<TZarnexForm>("TZarnexForm", "TMainForm", ebZarnex, std::nullopt,
+  Add<TENTForm>(services, "TENTForm", "TPROForm", ebEnterprise, texts::SEntCaption);
+  Add<TZarnexForm>(services, "TZarnexForm", "TMainForm", ebZarnex, std::nullopt,
                    {
                        PublishHandler("OrvaneInstallClick", &TZarnexForm::OrvaneInstallClick),
                        PublishHandler("OnlineRegClick", &TZarnexForm::OnlineRegClick),
                    });
-  Add<TJPGFrm>("TJPGFrm", "", std::nullopt, std::nullopt);
+  Add<TJPGFrm>(services, "TJPGFrm", "", std::nullopt, std::nullopt);
 }
 
 // The description of "TName" is the resource "windows/Name.window".
 template <class Window>
-void WindowClasses::Add(const char* className, const char* baseName, std::optional<TBuildEdition> edition,
-                        std::optional<texts::ResourceString> caption, std::vector<ui::TPublishedHandler> handlers) {
+void WindowClasses::Add(const WindowServices& services, const char* className, const char* baseName,
+                        std::optional<TBuildEdition> edition, std::optional<texts::ResourceString> caption,
+                        std::vector<ui::TPublishedHandler> handlers) {
   WindowClass& record = classes_.emplace_back();
   record.className = className;
   record.base = *baseName ? &Named(baseName) : nullptr;
   record.descriptionResource = "windows/" + record.className.substr(1) + ".window";
-  record.create = [services = services_, &record](ui::TComponent* owner) {
+  record.create = [services, &record](ui::TComponent* owner) {
     return CreateWindowOf<Window>(owner, services, record);
   };
   record.handlers = std::move(handlers);

@@ -30,10 +30,10 @@ class WindowClasses {
 
  private:
   template <class Window>
-  void Add(const char* className, const char* baseName, std::optional<TBuildEdition> edition,
-           std::optional<texts::ResourceString> caption, std::vector<ui::TPublishedHandler> handlers = {});
+  void Add(const WindowServices& services, const char* className, const char* baseName,
+           std::optional<TBuildEdition> edition, std::optional<texts::ResourceString> caption,
+           std::vector<ui::TPublishedHandler> handlers = {});
 
-  WindowServices services_;
   std::deque<WindowClass> classes_;  // a deque: records stay where their factories point
 };
 
