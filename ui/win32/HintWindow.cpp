@@ -1,17 +1,15 @@
 #include "ui/win32/HintWindow.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "ui/display/DisplayScale.h"
+#include "ui/display/HintPlacement.h"
 #include "ui/graphics/gdi/Wide.h"
 #include "ui/win32/Dpi.h"
 
 namespace ui::win32 {
 namespace {
 
-// The pointer's own height: the hint starts below the arrow, not under its tip.
-constexpr int kPointerHeight = 20;
 constexpr int kPaddingX = 3;  // between the border and the text
 constexpr int kPaddingY = 1;
 
@@ -78,20 +76,11 @@ TSize HintWindow::Measure(const std::wstring& text) const {
 }
 
 TRect HintWindow::Placement(TSize size, TPoint pointer, const TRect& area, int scale) {
-  return Place(size, {pointer.X, pointer.Y + kPointerHeight * scale}, pointer.Y, area);
+  return HintBelowPointer(size, pointer, area, scale);
 }
 
 TRect HintWindow::PlacementBelow(TSize size, const TRect& rect, const TRect& area) {
-  return Place(size, {rect.Left, rect.Bottom}, rect.Top, area);
-}
-
-TRect HintWindow::Place(TSize size, TPoint under, int aboveBottom, const TRect& area) {
-  int x = under.X;
-  int y = under.Y;
-  if (y + size.cy > area.Bottom) y = aboveBottom - size.cy;
-  x = std::clamp(x, area.Left, std::max(area.Left, area.Right - size.cx));
-  y = std::clamp(y, area.Top, std::max(area.Top, area.Bottom - size.cy));
-  return Bounds(x, y, size.cx, size.cy);
+  return HintBelowControl(size, rect, area);
 }
 
 TSize HintWindow::Prepare(const std::string& utf8, int scale) {

@@ -37,9 +37,6 @@ class HintWindow {
   static TRect PlacementBelow(TSize size, const TRect& rect, const TRect& area);
 
  private:
-  // `under` is where the hint's top-left corner goes; `aboveBottom` where its
-  // bottom goes when the area has no room below.
-  static TRect Place(TSize size, TPoint under, int aboveBottom, const TRect& area);
   // Sets the text, and the font for `scale`; returns the hint's size.
   TSize Prepare(const std::string& utf8, int scale);
   // The work area of the monitor nearest `point`.

@@ -1,8 +1,7 @@
 // Painting and placing the hint window.
 #include "ui/x11/HintWindow.h"
 
-#include <algorithm>
-
+#include "ui/display/HintPlacement.h"
 #include "ui/graphics/Painter.h"
 #include "ui/graphics/TextEngine.h"
 #include "ui/x11/FaultHandlers.h"
@@ -13,8 +12,6 @@
 namespace ui::x11 {
 namespace {
 
-// The pointer's own height: the hint starts below the arrow, not under its tip.
-constexpr int kPointerHeight = 20;
 constexpr int kPaddingX = 4;  // between the frame and the text, border included
 constexpr int kPaddingY = 2;
 
@@ -48,20 +45,11 @@ HintWindow::~HintWindow() {
 }
 
 TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen, int scale) {
-  return Place(size, {pointer.X, pointer.Y + kPointerHeight * scale}, pointer.Y, screen);
+  return HintBelowPointer(size, pointer, Bounds(0, 0, screen.cx, screen.cy), scale);
 }
 
 TRect HintWindow::PlacementBelow(TSize size, const TRect& rect, TSize screen) {
-  return Place(size, {rect.Left, rect.Bottom}, rect.Top, screen);
-}
-
-TRect HintWindow::Place(TSize size, TPoint under, int aboveBottom, TSize screen) {
-  int x = under.X;
-  int y = under.Y;
-  if (y + size.cy > screen.cy) y = aboveBottom - size.cy;
-  x = std::clamp(x, 0, std::max(0, screen.cx - size.cx));
-  y = std::clamp(y, 0, std::max(0, screen.cy - size.cy));
-  return Bounds(x, y, size.cx, size.cy);
+  return HintBelowControl(size, rect, Bounds(0, 0, screen.cx, screen.cy));
 }
 
 void HintWindow::Show(const std::string& utf8, TPoint pointer, int scale) {

@@ -43,9 +43,6 @@ class HintWindow {
   static TRect PlacementBelow(TSize size, const TRect& rect, TSize screen);
 
  private:
-  // `under` is where the hint's top-left corner goes; `aboveBottom` where its
-  // bottom goes when the screen has no room below.
-  static TRect Place(TSize size, TPoint under, int aboveBottom, TSize screen);
   void ShowAt(const std::string& utf8, const TRect& where);
   void Paint(const std::string& utf8, int scale);
   void CopyToScreen();
