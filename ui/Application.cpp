@@ -3,13 +3,13 @@
 
 #include <stdexcept>
 
-#include "ui/input/ChoiceKeys.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/FormClass.h"
+#include "ui/base/TextCompare.h"
+#include "ui/input/ChoiceKeys.h"
 #include "ui/input/HintController.h"
 #include "ui/input/MouseDispatcher.h"
-#include "ui/base/TextCompare.h"
 
 namespace ui {
 

@@ -12,8 +12,8 @@
 #include "ui/Component.h"
 #include "ui/FormFactory.h"
 #include "ui/FormHost.h"
-#include "ui/input/HintController.h"
 #include "ui/display/Backend.h"
+#include "ui/input/HintController.h"
 
 namespace ui {
 

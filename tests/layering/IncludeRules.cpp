@@ -98,8 +98,8 @@ constexpr std::string_view kProjectFolders[]{"launcher/", "hotspot/", "texts/", 
 const std::vector<LayerRule>& Layers() {
   // The widget layer and what it stands on.
   const auto widgets = [](std::initializer_list<std::string_view> more) {
-    std::vector<std::string_view> folders{"ui/*",        "ui/controls/", "ui/input/", "ui/pictures/", "ui/base/",
-                                          "ui/display/",  "ui/graphics/*", "ui/jpeg/"};
+    std::vector<std::string_view> folders{"ui/*",     "ui/controls/", "ui/input/",     "ui/pictures/",
+                                          "ui/base/", "ui/display/",  "ui/graphics/*", "ui/jpeg/"};
     folders.insert(folders.end(), more);
     return folders;
   };
