@@ -38,8 +38,9 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunTool(const std::string& tool, const std::vector<std::string>& args) {
-  e2e::Program program(tool, args, {});
+Outcome RunTool(const std::string& tool, const std::vector<std::string>& args,
+                const std::vector<std::string>& environment = {}) {
+  e2e::Program program(tool, args, environment);
   const std::optional<int> status = program.WaitForExit(60s);
   return {status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0, program.Stdout(), program.Stderr()};
 }
@@ -70,10 +71,11 @@ class MasterImageTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(scratch_); }
 
-  Outcome Master() {
-    return RunTool(MASTER_IMAGE, {"--publisher", "Quennel", "--application", "Orvane Suite Entreprise",
-                                  "--linux-only", linux_.string(), "ORVANE_ENT", image_.string(),
-                                  content_.string()});
+  Outcome Master(const std::vector<std::string>& environment = {}) {
+    return RunTool(MASTER_IMAGE,
+                   {"--publisher", "Quennel", "--application", "Orvane Suite Entreprise", "--linux-only",
+                    linux_.string(), "ORVANE_ENT", image_.string(), content_.string()},
+                   environment);
   }
 
   fs::path scratch_ = fs::temp_directory_path() / ("master-image-" + std::to_string(getpid()));
@@ -183,6 +185,55 @@ TEST_F(MasterImageTest, ChecksumListVerifiesFromTheMediumsRoot) {
   for (std::string line; std::getline(lines, line);) listed.push_back(line.substr(66));
   EXPECT_EQ(listed, (std::vector<std::string>{".xdg-volume-info", "Docs/Setup.exe", "INSTALL/Setup.exe",
                                               "Install.x86_64", "Register.TXT", "autorun.sh"}));
+}
+
+// xorriso 1.5.4 sometimes crashes in its own shutdown, after writing the
+// image, and fails naming the signal. A stand-in on the search path runs the
+// real tool and then, for its first `crashes` calls, fails as that crash does
+// (or as any other failure does): a crash is mastered again, anything else
+// stands, and a failed mastering leaves no image.
+TEST_F(MasterImageTest, MastersAgainOnlyWhenTheToolCrashedInItsShutdown) {
+  const Outcome clean = Master();
+  ASSERT_TRUE(clean.succeeded) << clean.err;
+  const std::string expected = ReadFile(image_);
+  const Outcome which = RunTool("sh", {"-c", "command -v xorriso"});
+  ASSERT_TRUE(which.succeeded);
+  const std::string real_tool = which.out.substr(0, which.out.find('\n'));
+
+  const struct {
+    const char* what;
+    int crashes;
+    const char* failure;  // what the stand-in prints when it fails
+    bool succeeds;
+    int calls;
+  } cases[] = {
+      {"one crash", 1, "UNIX-SIGNAL:  SIGSEGV  errno= 0", true, 2},
+      {"two crashes", 2, "UNIX-SIGNAL:  SIGSEGV  errno= 0", true, 3},
+      {"a crash every time", 99, "UNIX-SIGNAL:  SIGSEGV  errno= 0", false, 3},
+      {"another failure", 1, "xorriso : FAILURE : Image size exceeds free space", false, 1},
+  };
+  const fs::path bin = scratch_ / "bin";
+  const fs::path calls = scratch_ / "calls";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(calls);
+    fs::remove(image_);
+    WriteFile(bin / "xorriso", "#!/bin/sh\n'" + real_tool + "' \"$@\" || exit\necho >>'" + calls.string() +
+                                   "'\n[ \"$(wc -l <'" + calls.string() + "')\" -gt " +
+                                   std::to_string(c.crashes) + " ] && exit 0\necho '" + c.failure +
+                                   "' >&2\nexit 1\n");
+    fs::permissions(bin / "xorriso", fs::perms::owner_all);
+
+    const Outcome master = Master({"PATH=" + bin.string() + ":" + getenv("PATH")});
+    EXPECT_EQ(master.succeeded, c.succeeds) << master.err;
+    EXPECT_EQ(std::count(std::istreambuf_iterator<char>(std::ifstream(calls).rdbuf()), {}, '\n'), c.calls);
+    if (c.succeeds) {
+      EXPECT_EQ(ReadFile(image_), expected);
+    } else {
+      EXPECT_NE(master.err.find(c.failure), std::string::npos) << master.err;
+      EXPECT_FALSE(fs::exists(image_)) << "an image was left";
+    }
+  }
 }
 
 }  // namespace

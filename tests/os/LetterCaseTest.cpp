@@ -93,9 +93,7 @@ TEST(LetterCase, APlainIso9660DiscWorksThroughItsLowerCaseNames) {
       << "[Desktop Entry]\nExec=browser %u\nMimeType=text/html;\n";
   fs::create_directory(disc);
 
-  ASSERT_EQ(RunTool({"xorriso", "-report_about", "FAILURE", "-rockridge", "off", "-joliet", "off", "-outdev",
-                     image.string(), "-map", source.string(), "/"}),
-            0);
+  ASSERT_EQ(RunTool({MASTER_IMAGE, "--plain", "LETTERCASE", image.string(), source.string()}), 0);
   ASSERT_EQ(RunTool({"fuseiso", image.string(), disc.string()}), 0);
   struct Unmount {
     fs::path at;
