@@ -189,9 +189,17 @@ TEST_F(MasterImageTest, ChecksumListVerifiesFromTheMediumsRoot) {
 
 // xorriso 1.5.4 sometimes crashes in its own shutdown, after writing the
 // image, and fails naming the signal. A stand-in on the search path runs the
-// real tool and then, for its first `crashes` calls, fails as that crash does
-// (or as any other failure does): a crash is mastered again, anything else
-// stands, and a failed mastering leaves no image.
+// real tool and then, for its first calls, fails as that crash does (or as
+// any other failure does): a crash is mastered again, anything else stands,
+// and a failed mastering leaves no image.
+constexpr char kStandIn[] = R"sh(#!/bin/sh
+"$REAL_XORRISO" "$@" || exit
+echo >>"$CALLS"
+[ "$(wc -l <"$CALLS")" -gt "$FAILING_CALLS" ] && exit 0
+echo "$FAILURE" >&2
+exit 1
+)sh";
+
 TEST_F(MasterImageTest, MastersAgainOnlyWhenTheToolCrashedInItsShutdown) {
   const Outcome clean = Master();
   ASSERT_TRUE(clean.succeeded) << clean.err;
@@ -199,34 +207,34 @@ TEST_F(MasterImageTest, MastersAgainOnlyWhenTheToolCrashedInItsShutdown) {
   const Outcome which = RunTool("sh", {"-c", "command -v xorriso"});
   ASSERT_TRUE(which.succeeded);
   const std::string real_tool = which.out.substr(0, which.out.find('\n'));
-
-  const struct {
-    const char* what;
-    int crashes;
-    const char* failure;  // what the stand-in prints when it fails
-    bool succeeds;
-    int calls;
-  } cases[] = {
-      {"one crash", 1, "UNIX-SIGNAL:  SIGSEGV  errno= 0", true, 2},
-      {"two crashes", 2, "UNIX-SIGNAL:  SIGSEGV  errno= 0", true, 3},
-      {"a crash every time", 99, "UNIX-SIGNAL:  SIGSEGV  errno= 0", false, 3},
-      {"another failure", 1, "xorriso : FAILURE : Image size exceeds free space", false, 1},
-  };
   const fs::path bin = scratch_ / "bin";
   const fs::path calls = scratch_ / "calls";
+  WriteFile(bin / "xorriso", kStandIn);
+  fs::permissions(bin / "xorriso", fs::perms::owner_all);
+
+  const std::string crash = "UNIX-SIGNAL:  SIGSEGV  errno= 0";
+  const struct {
+    const char* what;
+    int failing_calls;
+    std::string failure;  // what the stand-in prints when it fails
+    bool succeeds;
+    long calls;
+  } cases[] = {
+      {"one crash", 1, crash, true, 2},
+      {"two crashes", 2, crash, true, 3},
+      {"a crash every time", 99, crash, false, 3},
+      {"another failure", 1, "xorriso : FAILURE : Image size exceeds free space", false, 1},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(calls);
     fs::remove(image_);
-    WriteFile(bin / "xorriso", "#!/bin/sh\n'" + real_tool + "' \"$@\" || exit\necho >>'" + calls.string() +
-                                   "'\n[ \"$(wc -l <'" + calls.string() + "')\" -gt " +
-                                   std::to_string(c.crashes) + " ] && exit 0\necho '" + c.failure +
-                                   "' >&2\nexit 1\n");
-    fs::permissions(bin / "xorriso", fs::perms::owner_all);
-
-    const Outcome master = Master({"PATH=" + bin.string() + ":" + getenv("PATH")});
+    const Outcome master = Master({"PATH=" + bin.string() + ":" + getenv("PATH"), "REAL_XORRISO=" + real_tool,
+                                   "CALLS=" + calls.string(), "FAILING_CALLS=" + std::to_string(c.failing_calls),
+                                   "FAILURE=" + c.failure});
     EXPECT_EQ(master.succeeded, c.succeeds) << master.err;
-    EXPECT_EQ(std::count(std::istreambuf_iterator<char>(std::ifstream(calls).rdbuf()), {}, '\n'), c.calls);
+    const std::string made = ReadFile(calls);
+    EXPECT_EQ(std::count(made.begin(), made.end(), '\n'), c.calls);
     if (c.succeeds) {
       EXPECT_EQ(ReadFile(image_), expected);
     } else {
