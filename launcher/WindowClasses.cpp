@@ -16,14 +16,13 @@
 
 namespace launcher {
 
-using enum TBuildEdition;
 using ui::PublishHandler;
 
 WindowClasses::WindowClasses(const WindowServices& services) {
   // Base classes first. Each row: the class, its base, the edition whose
   // window it is, the text its caption adds after the product name, and the
   // handlers it publishes.
-  Add<TMainForm>(services, "TMainForm", "", ebBase, std::nullopt,
+  Add<TMainForm>(services, "TMainForm", "", TBuildEdition::ebBase, std::nullopt,
                  {
                      PublishHandler("FormCreate", &TMainForm::FormCreate),
                      PublishHandler("OrvaneInstallClick", &TMainForm::OrvaneInstallClick),
@@ -34,14 +33,14 @@ WindowClasses::WindowClasses(const WindowServices& services) {
                      PublishHandler("BrowseCDClick", &TMainForm::BrowseCDClick),
                      PublishHandler("OnlineRegClick", &TMainForm::OnlineRegClick),
                  });
-  Add<TSTDForm>(services, "TSTDForm", "TMainForm", ebStandard, texts::SStdCaption);
-  Add<TPROForm>(services, "TPROForm", "TSTDForm", ebProfessional, texts::SProCaption,
+  Add<TSTDForm>(services, "TSTDForm", "TMainForm", TBuildEdition::ebStandard, texts::SStdCaption);
+  Add<TPROForm>(services, "TPROForm", "TSTDForm", TBuildEdition::ebProfessional, texts::SProCaption,
                 {
                     PublishHandler("FormCreate", &TPROForm::FormCreate),
                     PublishHandler("LocalFerroxClick", &TPROForm::LocalFerroxClick),
                 });
-  Add<TENTForm>(services, "TENTForm", "TPROForm", ebEnterprise, texts::SEntCaption);
-  Add<TZarnexForm>(services, "TZarnexForm", "TMainForm", ebZarnex, std::nullopt,
+  Add<TENTForm>(services, "TENTForm", "TPROForm", TBuildEdition::ebEnterprise, texts::SEntCaption);
+  Add<TZarnexForm>(services, "TZarnexForm", "TMainForm", TBuildEdition::ebZarnex, std::nullopt,
                    {
                        PublishHandler("OrvaneInstallClick", &TZarnexForm::OrvaneInstallClick),
                        PublishHandler("OnlineRegClick", &TZarnexForm::OnlineRegClick),
