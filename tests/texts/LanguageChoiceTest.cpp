@@ -66,10 +66,15 @@ TEST(LanguageChoice, WindowsLanguageNames) {
   for (const auto& c : cases) EXPECT_EQ(ChooseLanguage({c.name}, kCarried), c.language) << c.name;
 }
 
-TEST(LanguageChoice, TheProgramCarriesFrenchAndEnglish) {
+TEST(LanguageChoice, TheProgramCarriesFrenchEnglishGermanSpanishAndItalian) {
   const std::vector<std::string> carried = CarriedLanguages();
-  EXPECT_NE(std::find(carried.begin(), carried.end(), "fr"), carried.end());
-  EXPECT_NE(std::find(carried.begin(), carried.end(), "en"), carried.end());
+  for (const char* language : {"fr", "en", "de", "es", "it"})
+    EXPECT_NE(std::find(carried.begin(), carried.end(), language), carried.end()) << language;
+  // A system in one of them gets it.
+  EXPECT_EQ(ChooseLanguage(RequestedLanguages({"", "", "", "de_DE.UTF-8"}), carried), "de");
+  EXPECT_EQ(ChooseLanguage(RequestedLanguages({"", "es_ES.UTF-8", "", ""}), carried), "es");
+  EXPECT_EQ(ChooseLanguage(RequestedLanguages({"it:en", "", "", "it_IT.UTF-8"}), carried), "it");
+  EXPECT_EQ(ChooseLanguage({"de-AT"}, carried), "de");
 }
 
 }  // namespace

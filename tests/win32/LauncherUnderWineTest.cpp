@@ -452,5 +452,25 @@ TEST_F(LauncherUnderWineTest, InEnglishTheWindowHintsAndErrorsSpeakEnglish) {
   ASSERT_NO_FATAL_FAILURE(CloseWithAltF4AndExpectExitZero());
 }
 
+// Run on a German system only (see CMakeLists.txt): a language the program
+// carries beyond French and English is chosen from the user's interface
+// language alike.
+TEST_F(LauncherUnderWineTest, InGermanTheWindowHintsAndErrorsSpeakGerman) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  EXPECT_EQ(launcher_->Caption(), "Orvane Setup-Starter der Enterprise-Suite");
+  ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+  launcher_->PointAt(InClient(EnterpriseSpot("Orvane").bounds));
+  EXPECT_TRUE(HintShows("Benötigt 275 MB Speicherplatz für die vollständige Installation"));
+
+  disc_->Remove("RDebug");
+  ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("RemDebug").bounds));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = launcher_->ErrorBox()) != nullptr; })) << "no error box";
+  EXPECT_EQ(MessageText(box), "Datei nicht gefunden.");
+  ASSERT_NO_FATAL_FAILURE(ClickOk(box));
+  ASSERT_TRUE(WaitUntil([&] { return !launcher_->ErrorBox() && IsWindowEnabled(launcher_->Window()); }));
+  ASSERT_NO_FATAL_FAILURE(CloseWithAltF4AndExpectExitZero());
+}
+
 }  // namespace
 }  // namespace win32_stubs
