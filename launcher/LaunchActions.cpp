@@ -58,6 +58,9 @@ std::string Explanation(os::FailureCause cause, const texts::LaunchTexts& texts)
       return texts.LoadResString(texts::SNotAProgram);
     case os::FailureCause::WindowsProgram:  // said instead of the number, not after it
     case os::FailureCause::Unspecified:
+    case os::FailureCause::OwnLocationUnknown:  // failures of the launcher's own location: see FailureText
+    case os::FailureCause::OwnProgramReplaced:
+    case os::FailureCause::MountTableUnreadable:
       break;
   }
   return {};

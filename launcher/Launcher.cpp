@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "launcher/FailureText.h"
 #include "launcher/Startup.h"
 #include "ui/descriptions/WindowDescriptions.h"
 
@@ -12,6 +13,7 @@ Launcher::Launcher(ui::Backend& backend, os::OsServices& os, std::string_view pr
     : texts_(std::move(texts)), windows_({os, texts_}), app_(backend) {
   RegisterLauncherClasses(classes_, windows_);
   app_.Initialize(programPath);
+  app_.SetExceptionText([this](const std::exception& error) { return FailureMessage(error, texts_); });
   ui::descriptions::InstallWindowDescriptions(
       app_, classes_, [this](std::string_view name) { return texts_.LoadText(name); });
 }

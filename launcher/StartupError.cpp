@@ -3,13 +3,15 @@
 #include <cstdio>
 #include <string>
 
+#include "launcher/FailureText.h"
+
 namespace launcher {
 
 int ReportStartupError(const std::exception& error, ui::Backend* backend, const texts::LaunchTexts& texts) {
-  std::fprintf(stderr, "Install: %s\n", error.what());
+  std::string message = FailureMessage(error, texts);
+  std::fprintf(stderr, "Install: %s\n", message.c_str());
   std::fflush(stderr);
   if (backend != nullptr) {
-    std::string message = error.what();
     // The standard report's full stop: after anything above ".", as in every error box.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
     backend->ShowErrorBox(nullptr, texts.LoadResString(texts::SApplicationError), message);

@@ -17,6 +17,8 @@ class RecordingOsServices : public OsServices {
   // drive from `mountPoints` by the longest match.
   PathStyle style = PathStyle::Posix;
   std::string ownPath = "/media/cdrom/Install";
+  // Set to make finding the own path fail.
+  std::optional<SystemError> ownPathFailure;
   std::vector<std::string> mountPoints{"/", "/media/cdrom"};
 
   // Folders that cannot be entered, with the error code that says why.
@@ -39,7 +41,10 @@ class RecordingOsServices : public OsServices {
   std::vector<std::string> calls;
 
   PathStyle Style() const override { return style; }
-  Result<std::string> OwnPath() override { return ownPath; }
+  Result<std::string> OwnPath() override {
+    if (ownPathFailure) return *ownPathFailure;
+    return ownPath;
+  }
   Result<std::string> MountPointOf(const std::string& path) override;
   Result<void> SetCurrentDirectory(const std::string& path) override;
   Result<void> StartProcess(const std::string& applicationPath,

@@ -10,12 +10,13 @@
 
 namespace os {
 
-// Thrown by Result::Value() when there is no value: the detail, or the code.
+// Thrown by Result::Value() when there is no value. What the user reads is
+// worded from Error() in their language; what() is for a developer's log.
 class SystemFailure : public std::runtime_error {
  public:
   explicit SystemFailure(const SystemError& error)
-      : std::runtime_error(error.detail.empty() ? "erreur système " + std::to_string(error.code)
-                                                : error.detail),
+      : std::runtime_error("system error " + std::to_string(error.code) +
+                           (error.detail.empty() ? "" : ": " + error.detail)),
         error_(error) {}
   const SystemError& Error() const { return error_; }
 

@@ -30,6 +30,10 @@ enum class FailureCause {
   MountForbidsPrograms,  // the file system holding it is mounted without that right
   NotAProgram,           // it is a folder, or not in a format this system runs
   WindowsProgram,        // a Windows program, and nothing here runs those
+  // The launcher's own location, which every action starts from.
+  OwnLocationUnknown,    // the system cannot say where the launcher's file is
+  OwnProgramReplaced,    // the launcher's file was deleted or replaced since it started
+  MountTableUnreadable,  // the list of mounted file systems cannot be read
 };
 
 struct SystemError {
@@ -38,7 +42,9 @@ struct SystemError {
 
   int code = 0;
   FailureCause cause = FailureCause::Unspecified;
-  // A readable description for a log or a start-up message; may be empty.
+  // The file or folder the failure concerns, for the message that names it;
+  // may be empty. The message itself is worded by whoever shows it, in the
+  // user's language.
   std::string detail;
 };
 

@@ -41,6 +41,13 @@ inline constexpr ResourceString SReadBeyondEnd{"SReadBeyondEnd"};
 inline constexpr ResourceString SDiskFull{"SDiskFull"};
 inline constexpr ResourceString SInvalidNumericInput{"SInvalidNumericInput"};
 inline constexpr ResourceString SInOutErrorCode{"SInOutErrorCode"};
+// When the launcher cannot start or cannot find itself: its own location
+// ("%s": a code, a file), and the display ("%s": its name).
+inline constexpr ResourceString SOwnLocationUnknown{"SOwnLocationUnknown"};
+inline constexpr ResourceString SOwnProgramReplaced{"SOwnProgramReplaced"};
+inline constexpr ResourceString SMountTableUnreadable{"SMountTableUnreadable"};
+inline constexpr ResourceString SSystemErrorCode{"SSystemErrorCode"};
+inline constexpr ResourceString SNoDisplay{"SNoDisplay"};
 // What screen readers on Windows say a choice's one action does.
 inline constexpr ResourceString SChoiceAction{"SChoiceAction"};
 // The command line's answers; "%s" is the program's name, edition or option.
@@ -59,6 +66,7 @@ inline constexpr ResourceString kCodeTexts[] = {
     SInvalidFileName, STooManyOpenFiles, SFileAccessDenied, SReadBeyondEnd, SDiskFull,
     SInvalidNumericInput, SInOutErrorCode, SHelpUsage, SHelpPurpose, SHelpOptionHelp,
     SHelpOptionVersion, SVersionEdition, SUnknownOption, SWindowsProgramWithoutWine, SChoiceAction,
+    SOwnLocationUnknown, SOwnProgramReplaced, SMountTableUnreadable, SSystemErrorCode, SNoDisplay,
 };
 
 // Fills each "%s" of `pattern` with the next argument, inserted literally, so a

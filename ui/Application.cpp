@@ -171,7 +171,7 @@ void TApplication::Idle() {
 std::optional<TimePoint> TApplication::NextDeadline() const { return hints_->Deadline(); }
 
 void TApplication::ShowException(const std::exception& error) {
-  std::string message = error.what();
+  std::string message = exceptionText_ ? exceptionText_(error) : error.what();
   // A full stop after a letter, a digit or anything else above "."; none after
   // ".", ",", "-", ")", "!", a space or an empty message.
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';

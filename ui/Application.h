@@ -4,10 +4,12 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ui/Component.h"
 #include "ui/FormFactory.h"
@@ -70,6 +72,11 @@ class TApplication : public TComponent, public FormHost, public FormFactory, pub
   // with Title, holding the message (with a full stop added when its last
   // character's code is above "."'s). Every form ignores input while it is open.
   void ShowException(const std::exception& error);
+  // The message ShowException shows for an error; what() unless the program
+  // words errors itself (in its user's language, say).
+  void SetExceptionText(std::function<std::string(const std::exception&)> text) {
+    exceptionText_ = std::move(text);
+  }
   bool ErrorBoxOpen() const { return modalDepth_ > 0; }
 
   // The control the pointer was last found over, and the one holding the capture.
@@ -94,6 +101,7 @@ class TApplication : public TComponent, public FormHost, public FormFactory, pub
   Backend& backend_;
   graphics::TextEngine* textEngine_ = nullptr;
   std::string title_;
+  std::function<std::string(const std::exception&)> exceptionText_;
   WindowDescriptionReader descriptionReader_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

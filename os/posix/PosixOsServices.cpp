@@ -31,8 +31,8 @@ Result<std::string> ReadLink(const char* link) {
     const ssize_t length = readlink(link, target.data(), target.size());
     if (length < 0) {
       SystemError error = ErrorFromErrno(errno);
-      error.detail = std::string("Emplacement du lanceur introuvable : ") + link + " illisible (erreur " +
-                     std::to_string(errno) + ")";
+      error.cause = FailureCause::OwnLocationUnknown;
+      error.detail = link;
       return error;
     }
     if (static_cast<std::size_t>(length) < target.size()) {
@@ -80,8 +80,7 @@ Result<std::string> PosixOsServices::OwnPath() {
   const bool runningKnown = runningFile >= 0 && fstat(runningFile, &running) == 0;
   if (runningFile >= 0) close(runningFile);
   if (!runningKnown || stat(path.Value().c_str(), &named) != 0 || !SameFile(running, named)) {
-    return SystemError{kFileNotFound, FailureCause::Unspecified,
-                       "Le programme du lanceur a été supprimé ou remplacé : " + path.Value()};
+    return SystemError{kFileNotFound, FailureCause::OwnProgramReplaced, path.Value()};
   }
   return path;
 }
@@ -90,7 +89,8 @@ Result<std::string> PosixOsServices::MountPointOf(const std::string& path) {
   const Result<std::string> table = ReadBoundedFile(kMountTable);
   if (!table) {
     SystemError error = table.Error();
-    error.detail = std::string("Table des montages illisible : ") + kMountTable;
+    error.cause = FailureCause::MountTableUnreadable;
+    error.detail = kMountTable;
     return error;
   }
   return LongestMountPoint(path, ParseMountPoints(table.Value()));

@@ -17,12 +17,6 @@ namespace {
 // ShellExecuteW reports success by any value above 31.
 constexpr INT_PTR kHighestFailure = 31;
 
-SystemError LastError(const std::string& what) {
-  const DWORD code = GetLastError();
-  return SystemError(static_cast<int>(code), FailureCause::Unspecified,
-                     what + " (erreur " + std::to_string(code) + ")");
-}
-
 // Starts a program with its first window shown as `show` asks, trying again
 // after a failure that may pass.
 Result<void> Start(const std::wstring* applicationName, const std::wstring& commandLine, DWORD startFlags,
@@ -56,7 +50,7 @@ Result<std::string> Win32OsServices::OwnPath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return LastError("le chemin du programme est inconnu");
+    if (length == 0) return SystemError(static_cast<int>(GetLastError()), FailureCause::OwnLocationUnknown);
     if (length < path.size()) {
       path.resize(length);
       return Utf8FromWide(path);

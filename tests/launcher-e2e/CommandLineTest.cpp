@@ -35,7 +35,8 @@ const Case kCases[] = {
     {{"--help"}, {"LANG=en_US.UTF-8"}, 0, "Usage: Install [--help | --version]\nStarts the setup program", ""},
     {{"--version"}, {"LANGUAGE=en", "LANG=fr_FR.UTF-8"}, 0, "Install 1.0 (Enterprise edition)\n", ""},
     {{"-h"}, {"LC_ALL=en_GB.UTF-8"}, 2, "", "Install: unknown option '-h'\nUsage: Install"},
-    {{"--version"}, {"LANG=de_DE.UTF-8"}, 0, "Install 1.0 (édition Enterprise)\n", ""},
+    {{"--version"}, {"LANG=de_DE.UTF-8"}, 0, "Install 1.0 (Edition Enterprise)\n", ""},
+    {{"--version"}, {"LANG=pt_BR.UTF-8"}, 0, "Install 1.0 (édition Enterprise)\n", ""},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<Case> {};
@@ -64,7 +65,7 @@ TEST(CommandLine, WordsAfterTheEndOfOptionsAreNotOptions) {
   ASSERT_TRUE(status);
   EXPECT_EQ(WEXITSTATUS(*status), 1);
   EXPECT_THAT(install.Stdout(), IsEmpty());
-  EXPECT_THAT(install.Stderr(), HasSubstr("impossible d'ouvrir l'écran X"));
+  EXPECT_THAT(install.Stderr(), HasSubstr("Install: impossible d'ouvrir l'écran \"\""));
 }
 
 }  // namespace

@@ -390,6 +390,12 @@ const LanguageCase kFrench{{}, "Orvane Lanceur d'installation de la Suite Entrep
                            "Nécessite 275 Mo d'espace disque pour l'installation complète"};
 const LanguageCase kEnglish{{}, "Orvane Enterprise Suite Setup Launcher",
                             "Requires 275 MB of disk space for a full installation"};
+const LanguageCase kGerman{{}, "Orvane Setup-Starter der Enterprise-Suite",
+                           "Benötigt 275 MB Speicherplatz für die vollständige Installation"};
+const LanguageCase kSpanish{{}, "Orvane Lanzador de instalación de la Suite Empresarial",
+                            "Requiere 275 MB de espacio en disco para la instalación completa"};
+const LanguageCase kItalian{{}, "Orvane Avvio dell'installazione della Suite Enterprise",
+                            "Richiede 275 MB di spazio su disco per l'installazione completa"};
 
 LanguageCase With(const LanguageCase& language, std::vector<std::string> locale) {
   LanguageCase c = language;
@@ -400,7 +406,9 @@ LanguageCase With(const LanguageCase& language, std::vector<std::string> locale)
 INSTANTIATE_TEST_SUITE_P(
     Environments, LanguageDesktopTest,
     ::testing::Values(With(kFrench, {"LANG=fr_FR.UTF-8"}), With(kFrench, {"LANG=C"}),
-                      With(kFrench, {"LANG=de_DE.UTF-8"}), With(kEnglish, {"LANG=en_US.UTF-8"}),
+                      With(kFrench, {"LANG=pt_BR.UTF-8"}), With(kEnglish, {"LANG=en_US.UTF-8"}),
+                      With(kGerman, {"LANG=de_DE.UTF-8"}), With(kSpanish, {"LC_MESSAGES=es_ES.UTF-8"}),
+                      With(kItalian, {"LANG=fr_FR.UTF-8", "LANGUAGE=it:en"}),
                       With(kEnglish, {"LANG=fr_FR.UTF-8", "LC_ALL=en_GB.UTF-8"}),
                       With(kEnglish, {"LANG=fr_FR.UTF-8", "LANGUAGE=en"})),
     [](const ::testing::TestParamInfo<LanguageCase>& c) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -16,11 +17,13 @@
 #include "launcher/InstMain.h"
 #include "launcher/StartupError.h"
 #include "launcher/jpgform.h"
+#include "os/Result.h"
 #include "resources/Resources.h"
 #include "tests/launcher/LauncherFixture.h"
 #include "texts/LaunchTexts.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/display/DisplayUnavailable.h"
 #include "ui/graphics/Surface.h"
 #include "ui/pictures/JPEGImage.h"
 
@@ -404,12 +407,16 @@ TEST_F(EnglishLauncherTest, ErrorsAreReportedInEnglish) {
   ClickOn("Browse");
   system.startFailure = os::SystemError{os::kAccessDenied, os::FailureCause::MountForbidsPrograms};
   ClickOn("RemDebug");
+  // A failure the system reports as a value, worded by the launcher.
+  system.ownPathFailure = os::SystemError{os::kFileNotFound, os::FailureCause::OwnProgramReplaced, "/media/cdrom/Install"};
+  ClickOn("Orvane");
   std::vector<std::string> messages;
   for (const auto& box : backend.ErrorBoxes()) messages.push_back(box.message);
   EXPECT_EQ(messages, (std::vector<std::string>{
                           "File not found.",
                           "No file manager is installed to browse the CD.",
                           "File access denied. The disc is mounted without the right to run programs.",
+                          "The launcher's program was deleted or replaced: /media/cdrom/Install.",
                       }));
 }
 
@@ -420,6 +427,38 @@ TEST(StartupError, TheBoxIsCaptionedInTheLanguageOfTheTexts) {
     ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
     EXPECT_EQ(backend.ErrorBoxes()[0].caption, caption);
     EXPECT_EQ(backend.ErrorBoxes()[0].message, "no display.");
+  }
+}
+
+// Failures that the services below the launcher report in no language are
+// worded in the language of the texts, on stderr and in the box alike.
+TEST(StartupError, SystemFailuresAndTheDisplayAreWordedInTheLanguageOfTheTexts) {
+  struct Case {
+    const char* language;
+    std::function<void()> fail;
+    const char* message;
+  };
+  const auto systemFailure = [](os::SystemError error) { return [error] { throw os::SystemFailure(error); }; };
+  const Case cases[] = {
+      {"fr", systemFailure({os::kFileNotFound, os::FailureCause::OwnLocationUnknown, "/proc/self/exe"}),
+       "Emplacement du lanceur introuvable (erreur 2)"},
+      {"en", systemFailure({os::kFileNotFound, os::FailureCause::OwnLocationUnknown}),
+       "The launcher's location cannot be found (error 2)"},
+      {"it", systemFailure({os::kAccessDenied, os::FailureCause::MountTableUnreadable, "/proc/self/mountinfo"}),
+       "Impossibile leggere la tabella dei montaggi: /proc/self/mountinfo."},
+      {"en", systemFailure({os::kUntranslatedBase + 71}), "system error 10071."},
+      {"de", [] { throw ui::DisplayUnavailable(":7"); },
+       "Die Anzeige \":7\" kann nicht geöffnet werden (ist DISPLAY gesetzt und läuft der Anzeigeserver?)"},
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessBackend backend;
+    try {
+      c.fail();
+    } catch (const std::exception& error) {
+      ReportStartupError(error, &backend, texts::LaunchTexts(c.language));
+    }
+    ASSERT_EQ(backend.ErrorBoxes().size(), 1u) << c.message;
+    EXPECT_EQ(backend.ErrorBoxes()[0].message, c.message);
   }
 }
 

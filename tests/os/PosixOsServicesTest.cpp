@@ -24,7 +24,7 @@ TEST(PosixOsServices, OwnPathIsTheRunningFileAndADeletedOneIsAnError) {
   EXPECT_NE(output.find("\nmount /"), std::string::npos) << output;
 
   const std::string message =
-      "error Le programme du lanceur a été supprimé ou remplacé : " + probe.string() + " (deleted)\n";
+      "error system error 2: " + probe.string() + " (deleted)\n";
   EXPECT_EQ(stubs::OutputOf({probe.string(), "--delete-self"}), message);
   // A file that happens to bear the deleted file's name is not taken for it.
   fs::copy_file(LAUNCHER_OWN_PATH_PROBE, probe);

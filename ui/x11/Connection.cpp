@@ -12,6 +12,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "ui/display/DisplayUnavailable.h"
 #include "ui/x11/FaultHandlers.h"
 
 namespace ui::x11 {
@@ -64,9 +65,7 @@ Display* OpenDisplay() {
     ConnectDeadline deadline(name.c_str());
     display = XOpenDisplay(nullptr);
   }
-  if (display == nullptr)
-    throw std::runtime_error("impossible d'ouvrir l'écran X \"" + name +
-                             "\" (DISPLAY est-il défini et le serveur X lancé ?)");
+  if (display == nullptr) throw DisplayUnavailable(name);
   InstallFaultHandlers(DisplayString(display));
   return display;
 }
