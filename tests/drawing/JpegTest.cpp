@@ -75,7 +75,7 @@ TEST(JpegImage, AtEachScaleItCoversItsScaledSizeFromTheLargestArtItHas) {
     auto surface = MakeSurface(110, 80, ui::clBlack);
     ui::TCanvas canvas;
     canvas.SetTarget(surface.get(), {0, 0}, {0, 0, 110, 80});
-    canvas.SetScale(c.scale);
+    canvas.SetScale(ui::ScaleFactor::Whole(c.scale));
     canvas.Draw(0, 0, *picture);
     const int w = 32 * c.scale, h = 24 * c.scale;
     EXPECT_EQ(CountDifferent(surface.get(), {w, 0, 110, 80}, ui::clBlack), 0);
