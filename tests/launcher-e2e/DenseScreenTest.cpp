@@ -41,7 +41,7 @@ struct DesktopSettings {
 
 class DenseScreenTest : public e2e::DesktopTest {
  protected:
-  DenseScreenTest() : e2e::DesktopTest(3840, 2160) {}
+  explicit DenseScreenTest(int width = 3840, int height = 2160) : e2e::DesktopTest(width, height) {}
 
   void SetXftDpi(std::optional<int> dpi) {
     Display* x = desktop().X();
@@ -200,6 +200,58 @@ TEST_F(DenseScreenTest, OrvaneLightsAndStartsWhereTheScaledWindowDrawsIt) {
     StopLauncher();
     desktop().MovePointer(1, 1);
   }
+}
+
+// A screen of 1400 x 800 has room for the doubled window, 1314 x 670, and
+// its frame; with a panel of 100 pixels along its bottom it has not.
+class WorkAreaTest : public DenseScreenTest {
+ protected:
+  WorkAreaTest() : DenseScreenTest(1400, 800) {}
+
+  // A dock along the bottom that reserves `height` pixels; returns once the
+  // window manager has taken it out of the work area.
+  void AddPanel(int height) {
+    Display* x = desktop().X();
+    const Window root = DefaultRootWindow(x);
+    const Window panel = XCreateSimpleWindow(x, root, 0, 800 - height, 1400, unsigned(height), 0, 0, 0);
+    const Atom type = XInternAtom(x, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dock = XInternAtom(x, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(x, panel, type, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then each side's start and end.
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, 1399};
+    XChangeProperty(x, panel, XInternAtom(x, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XMapWindow(x, panel);
+    XSync(x, False);
+    ASSERT_TRUE(desktop().WaitUntil([&] { return WorkAreaHeight() == 800 - height; })) << WorkAreaHeight();
+  }
+
+  long WorkAreaHeight() {
+    Display* x = desktop().X();
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long height = -1;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), XInternAtom(x, "_NET_WORKAREA", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr && count == 4)
+      height = reinterpret_cast<const long*>(data)[3];
+    if (data != nullptr) XFree(data);
+    return height;
+  }
+};
+
+TEST_F(WorkAreaTest, TheWindowAndItsFrameFitTheWorkAreaNotTheWholeMonitor) {
+  ScreenRect client = StartLauncher({192, std::nullopt});
+  EXPECT_EQ(client.width, 1314);
+  StopLauncher();
+  ASSERT_NO_FATAL_FAILURE(AddPanel(100));
+  client = StartLauncher({192, std::nullopt});
+  // 1.75 times: 586 pixels and the title bar fit above the panel, 670 do not.
+  EXPECT_EQ(client.width, 1150);
+  EXPECT_EQ(client.height, 586);
 }
 
 // Pixels of a window as a surface, to be brought to another size.

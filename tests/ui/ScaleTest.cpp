@@ -2,6 +2,7 @@
 // place and font of the form and its controls multiplied, and back again.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,7 +107,8 @@ TEST(ScaleFactor, SizesRoundToTheNearestPixelAndComeBackExactly) {
   EXPECT_EQ(oneAndAHalf.Apply(-11), -17);
   EXPECT_EQ(ScaleFactor::FromQuarters(5).Apply(657), 821);
   EXPECT_EQ(ScaleFactor::FromQuarters(5).Apply(335), 419);
-  EXPECT_EQ(ScaleFactor::FromQuarters(0), ScaleFactor::FromQuarters(1));
+  EXPECT_EQ(ScaleFactor::FromQuarters(-8), ScaleFactor());
+  EXPECT_EQ(ScaleFactor::Whole(1 << 30).Quarters(), INT_MAX);
   EXPECT_EQ(ScaleFactor::Whole(kMaxScale).Apply(1 << 30), 2147483647);
   for (int quarters = 4; quarters <= 4 * kMaxScale; ++quarters) {
     const ScaleFactor scale = ScaleFactor::FromQuarters(quarters);

@@ -1,9 +1,10 @@
 // How many times its designed size a window is drawn on a dense screen: a
 // whole number or a quarter between (1.25, 1.5, 1.75 are the settings of
-// most laptops). Kept in quarters, so equal scales compare equal and scale 1
-// and the whole scales multiply exactly.
+// most laptops), never less than 1. Kept in quarters, so equal scales compare
+// equal and scale 1 and the whole scales multiply exactly.
 #pragma once
 
+#include <climits>
 #include <compare>
 
 namespace ui {
@@ -11,9 +12,12 @@ namespace ui {
 class ScaleFactor {
  public:
   constexpr ScaleFactor() = default;
-  static constexpr ScaleFactor Whole(int times) { return FromQuarters(times * 4); }
-  // At least one quarter: nothing is drawn at no size at all.
-  static constexpr ScaleFactor FromQuarters(int quarters) { return ScaleFactor(quarters < 1 ? 1 : quarters); }
+  static constexpr ScaleFactor Whole(int times) {
+    return FromQuarters(times < INT_MAX / 4 ? times * 4 : INT_MAX);
+  }
+  // Fewer than four quarters are taken as four: nothing is drawn smaller
+  // than designed, and so every scaled size leads back to its designed one.
+  static constexpr ScaleFactor FromQuarters(int quarters) { return ScaleFactor(quarters < 4 ? 4 : quarters); }
 
   constexpr int Quarters() const { return quarters_; }
   // The scale as a number (1.5 for one and a half times).
