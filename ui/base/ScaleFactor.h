@@ -22,7 +22,6 @@ class ScaleFactor {
   constexpr int Quarters() const { return quarters_; }
   // The scale as a number (1.5 for one and a half times).
   constexpr double Value() const { return quarters_ / 4.0; }
-  constexpr bool IsWhole() const { return quarters_ % 4 == 0; }
 
   // `pixels` designed at scale 1, at this scale: to the nearest pixel, a
   // half away from zero, so a size and its negative (a font height) match.
