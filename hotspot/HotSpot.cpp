@@ -91,9 +91,9 @@ void THotSpot::Track(bool highlighted) {
   if (OnTracking) OnTracking(this);
 }
 
-void THotSpot::ChangeScale(int to, int from) {
+void THotSpot::ChangeScale(ui::ScaleFactor to, ui::ScaleFactor from) {
   TGraphicControl::ChangeScale(to, from);
-  SetTextMargin(textMargin_ * to / from);
+  SetTextMargin(ui::Rescale(textMargin_, from, to));
 }
 
 void THotSpot::TextChanged() { Remeasure(); }

@@ -5,6 +5,7 @@
 
 #include "ui/GraphicControl.h"
 #include "ui/Object.h"
+#include "ui/base/ScaleFactor.h"
 #include "ui/base/Types.h"
 
 namespace ui {
@@ -55,7 +56,7 @@ class THotSpot : public ui::TGraphicControl {
   void TextChanged() override;
   void FontChanged() override;
   void Resized() override;
-  void ChangeScale(int to, int from) override;
+  void ChangeScale(ui::ScaleFactor to, ui::ScaleFactor from) override;
   void Notification(ui::TComponent* component, ui::TOperation operation) override;
 
  private:

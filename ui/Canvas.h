@@ -8,6 +8,7 @@
 
 #include "ui/Brush.h"
 #include "ui/base/Font.h"
+#include "ui/base/ScaleFactor.h"
 #include "ui/base/Types.h"
 #include "ui/graphics/Painter.h"
 
@@ -42,8 +43,8 @@ class TCanvas {
   bool HasTarget() const { return painter_ != nullptr; }
   // The scale of the form the target belongs to: a picture is drawn at its
   // natural size times Scale(), from artwork made for it where it has some.
-  int Scale() const { return scale_; }
-  void SetScale(int scale) { scale_ = scale; }
+  ScaleFactor Scale() const { return scale_; }
+  void SetScale(ScaleFactor scale) { scale_ = scale; }
   void SetTextEngine(graphics::TextEngine* engine) { engine_ = engine; }
 
   // Text in Font, with the top-left corner of its line box at (x, y). With
@@ -66,7 +67,7 @@ class TCanvas {
   graphics::TextEngine& Engine() const;
 
   graphics::TextEngine* engine_;
-  int scale_ = 1;
+  ScaleFactor scale_;
   std::unique_ptr<graphics::Painter> painter_;
 };
 

@@ -131,12 +131,15 @@ void TControl::Click() {
   if (OnClick) OnClick(this);
 }
 
-int TControl::Scale() const { return parent_ ? parent_->Scale() : 1; }
+ScaleFactor TControl::Scale() const {
+  return parent_ ? parent_->Scale() : ScaleFactor();
+}
 
-void TControl::ChangeScale(int to, int from) {
-  SetBounds(left_ * to / from, top_ * to / from, width_ * to / from, height_ * to / from);
+void TControl::ChangeScale(ScaleFactor to, ScaleFactor from) {
+  SetBounds(Rescale(left_, from, to), Rescale(top_, from, to), Rescale(width_, from, to),
+            Rescale(height_, from, to));
   // A font that follows the form's is scaled with the form's.
-  if (!parentFont_) font_.SetHeight(font_.Height() * to / from);
+  if (!parentFont_) font_.SetHeight(Rescale(font_.Height(), from, to));
 }
 
 void TControl::PaintClipped(const TRect&) {}

@@ -7,6 +7,7 @@
 
 #include "ui/Component.h"
 #include "ui/base/Font.h"
+#include "ui/base/ScaleFactor.h"
 #include "ui/base/Set.h"
 #include "ui/base/Types.h"
 
@@ -97,7 +98,7 @@ class TControl : public TComponent {
   TNotifyEvent OnClick;
 
   // The parent form's scale; 1 without a parent.
-  int Scale() const;
+  ScaleFactor Scale() const;
 
   // Asks the parent form to repaint the control's bounds in its next paint
   // cycle. Does nothing while hidden, without a parent, or before the parent
@@ -123,9 +124,9 @@ class TControl : public TComponent {
   virtual void Click();
   virtual void DblClick() {}
   // The parent form goes from scale `from` to scale `to`: bounds and an own
-  // font are multiplied by to / from. Controls with other sizes in pixels
-  // scale them too.
-  virtual void ChangeScale(int to, int from);
+  // font are brought from one to the other (see Rescale). Controls with other
+  // sizes in pixels scale them too.
+  virtual void ChangeScale(ScaleFactor to, ScaleFactor from);
 
   // Draws the control into its parent's back buffer during the paint cycle,
   // clipped to `clip` (parent coordinates, within the bounds). Controls that

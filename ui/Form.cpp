@@ -61,14 +61,14 @@ void TForm::SetColor(TColor color) {
   Invalidate();
 }
 
-void TForm::SetScale(int scale) {
-  if (scale < 1 || scale == scale_) return;
-  const int from = std::exchange(scale_, scale);
-  // Every size is its designed value times the old scale, so the division
-  // is exact and going back and forth loses nothing.
-  font_.SetHeight(font_.Height() * scale / from);
+void TForm::SetScale(ScaleFactor scale) {
+  if (scale == scale_) return;
+  const ScaleFactor from = std::exchange(scale_, scale);
+  // Every size is its designed value times the old scale, rounded; Rescale
+  // goes through the designed value, so going back and forth loses nothing.
+  font_.SetHeight(Rescale(font_.Height(), from, scale));
   for (TControl* c : controls_) c->ChangeScale(scale, from);
-  SetClientSize(clientWidth_ * scale / from, clientHeight_ * scale / from);
+  SetClientSize(Rescale(clientWidth_, from, scale), Rescale(clientHeight_, from, scale));
   Invalidate();
 }
 

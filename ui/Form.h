@@ -101,12 +101,11 @@ class TForm : public TComponent, public WindowClient {
   // Raised once by TApplication::CreateForm, after the window descriptions.
   TNotifyEvent OnCreate;
 
-  // The whole-number scale the form is drawn at: every size, position and
-  // font height of the form and its controls is its designed value times
-  // Scale(). It follows the native window's Scale() when the window is made
-  // and when the window says it changed; 1 until then.
-  int Scale() const { return scale_; }
-  void SetScale(int scale);
+  // The scale the form is drawn at: every size, position and font height of
+  // the form and its controls is its designed value times Scale(), rounded. It follows the native window's
+  // Scale() when the window is made and when the window says it changed; 1 until then.
+  ScaleFactor Scale() const { return scale_; }
+  void SetScale(ScaleFactor scale);
 
   // --- controls ---
   // Back to front: each control draws above the ones before it.
@@ -215,7 +214,7 @@ class TForm : public TComponent, public WindowClient {
   bool scaled_ = true;
   bool ctl3D_ = true;
   bool showHint_ = false;
-  int scale_ = 1;
+  ScaleFactor scale_;
   std::unique_ptr<TIcon> icon_;
   std::vector<TControl*> controls_;
   unsigned layoutGeneration_ = 0;

@@ -60,24 +60,27 @@ TEST(JpegImage, DecodesToItsSizeAndColours) {
 
 // On a canvas of scale n a picture covers n times its size, from the largest
 // artwork it has: its double-size one at 2 (here a grey ramp, told apart from
-// the coloured single-size one at a glance), that one enlarged at 3, and the
-// single-size one enlarged when it has no other.
+// the coloured single-size one at a glance), that one made smaller at 1.25 to
+// 1.75 and enlarged at 3, and the single-size one enlarged when it has no other.
 TEST(JpegImage, AtEachScaleItCoversItsScaledSizeFromTheLargestArtItHas) {
   const struct {
-    int scale;
+    int quarters;
     bool doubleArt;
     bool grey;  // drawn from the double-size art
-  } cases[] = {{1, true, false}, {2, true, true}, {3, true, true}, {2, false, false}, {3, false, false}};
+  } cases[] = {{4, true, false}, {8, true, true}, {12, true, true}, {8, false, false}, {12, false, false},
+               {5, true, true},  {6, true, true}, {7, true, true},  {6, false, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE("scale " + std::to_string(c.scale) + (c.doubleArt ? " with" : " without") + " double art");
+    const ui::ScaleFactor scale = ui::ScaleFactor::FromQuarters(c.quarters);
+    SCOPED_TRACE("scale " + std::to_string(scale.Value()) + (c.doubleArt ? " with" : " without") +
+                 " double art");
     auto picture = ui::TJPEGImage::FromBytes(MakeJfif(32, 24));
     if (c.doubleArt) picture->SetDoubleSize(ui::TJPEGImage::FromBytes(MakeJfif(64, 48, /*grey=*/true)));
     auto surface = MakeSurface(110, 80, ui::clBlack);
     ui::TCanvas canvas;
     canvas.SetTarget(surface.get(), {0, 0}, {0, 0, 110, 80});
-    canvas.SetScale(c.scale);
+    canvas.SetScale(scale);
     canvas.Draw(0, 0, *picture);
-    const int w = 32 * c.scale, h = 24 * c.scale;
+    const int w = scale.Apply(32), h = scale.Apply(24);
     EXPECT_EQ(CountDifferent(surface.get(), {w, 0, 110, 80}, ui::clBlack), 0);
     EXPECT_EQ(CountDifferent(surface.get(), {0, h, 110, 80}, ui::clBlack), 0);
     if (c.grey) {

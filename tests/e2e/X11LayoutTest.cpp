@@ -2,6 +2,8 @@
 // manager, where the hint goes, how the error box breaks its message.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ui/pictures/Icon.h"
 #include "ui/x11/ErrorBox.h"
 #include "ui/x11/HintWindow.h"
@@ -69,6 +71,24 @@ TEST(CentringArea, PrimaryMonitorThenTheOneUnderThePointerThenTheScreen) {
     EXPECT_EQ(CentringArea(c.monitors, pointer, screen), c.expected) << c.what;
     EXPECT_EQ(asked, c.pointerAsked) << c.what;
   }
+}
+
+// What a window may cover of its monitor: the desktop's work area spans all
+// monitors, so a panel on one takes from that one alone.
+TEST(UsableArea, TheMonitorLessWhatTheWorkAreaLeavesOut) {
+  const TRect left = Bounds(0, 0, 1920, 1080), right = Bounds(1920, 0, 1280, 1024);
+  const struct {
+    const char* what;
+    TRect monitor;
+    std::optional<TRect> workArea;
+    TRect expected;
+  } cases[] = {
+      {"no work area", left, std::nullopt, left},
+      {"a panel at the top of both", left, Bounds(0, 32, 3200, 1048), Bounds(0, 32, 1920, 1048)},
+      {"a dock at the right one's right", right, Bounds(0, 0, 3136, 1080), Bounds(1920, 0, 1216, 1024)},
+      {"a work area elsewhere", right, Bounds(0, 0, 1920, 1080), right},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UsableArea(c.monitor, c.workArea), c.expected) << c.what;
 }
 
 TEST(HintPlacement, BelowThePointerAndKeptOnScreen) {

@@ -1,12 +1,14 @@
 // The enterprise launcher on a dense screen of 3840 x 2160: the desktop asks
-// for twice the pixels through Xft.dpi or GDK_SCALE, and the window doubles,
-// drawn anew, and answers where it draws its hot spots.
+// for 1.25, 1.5, 1.75 or twice the pixels through Xft.dpi or GDK_SCALE, and
+// the window grows by as much, drawn anew, and answers where it draws its hot
+// spots.
 #include <signal.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +17,9 @@
 #include "tests/e2e/Desktop.h"
 #include "tests/launcher-e2e/DiscCopy.h"
 #include "tests/launcher-e2e/EnterpriseHotSpots.h"
+#include "ui/base/ScaleFactor.h"
+#include "ui/graphics/ScaledSurface.h"
+#include "ui/graphics/Surface.h"
 
 // After the tests' headers: Xlib's macros would clash with the test framework's names.
 #include <X11/Xatom.h>
@@ -36,7 +41,7 @@ struct DesktopSettings {
 
 class DenseScreenTest : public e2e::DesktopTest {
  protected:
-  DenseScreenTest() : e2e::DesktopTest(3840, 2160) {}
+  explicit DenseScreenTest(int width = 3840, int height = 2160) : e2e::DesktopTest(width, height) {}
 
   void SetXftDpi(std::optional<int> dpi) {
     Display* x = desktop().X();
@@ -124,6 +129,16 @@ TEST_F(DenseScreenTest, TheWindowTakesTheDesktopsScaleAndIsDrawnAnewNotEnlarged)
       {{192, "1"}, 657, 335},
       {{96, std::nullopt}, 657, 335},
       {{std::nullopt, std::nullopt}, 657, 335},
+      {{144, std::nullopt}, 986, 503},
+      {{120, std::nullopt}, 821, 419},
+      {{168, std::nullopt}, 1150, 586},
+      {{144, "1"}, 657, 335},
+      {{144, "2"}, 1314, 670},
+      // Hostile: held to the largest quarter at which the window and its
+      // frame fit the work area (5.75 here), neither a crash nor a sliver.
+      {{std::nullopt, "1000000000"}, 3778, 1926},
+      {{96, "100000000"}, 3778, 1926},
+      {{1000000000, std::nullopt}, 3778, 1926},
   };
   std::vector<std::uint32_t> single, doubled;
   for (const auto& c : cases) {
@@ -157,27 +172,138 @@ TEST_F(DenseScreenTest, TheWindowTakesTheDesktopsScaleAndIsDrawnAnewNotEnlarged)
   EXPECT_LT(repeated, edges / 10) << "of " << edges << " edge pixels";
 }
 
-// Orvane where the doubled window draws it: pointing lights it, a click
+// Orvane where the scaled window draws it: pointing lights it, a click
 // starts its installer.
-TEST_F(DenseScreenTest, OrvaneLightsAndStartsWhereTheDoubledWindowDrawsIt) {
-  const ScreenRect client = StartLauncher({192, std::nullopt});
-  ASSERT_EQ(client.width, 1314);
-  const HotSpot& orvane = EnterpriseSpot("Orvane");
-  const ScreenRect spot{client.x + 2 * orvane.bounds.left, client.y + 2 * orvane.bounds.top,
-                        2 * orvane.bounds.width, 2 * orvane.bounds.height};
-  auto lit = [&] {
-    const std::vector<std::uint32_t> pixels = Pixels(spot);
-    return std::count_if(pixels.begin(), pixels.end(), IsHighlightYellow);
-  };
-  EXPECT_EQ(lit(), 0);
-  // Beyond the single-size window's spot: only the doubled window has Orvane there.
-  desktop().MovePointer(spot.x + spot.width - 4, spot.y + spot.height - 4);
-  EXPECT_TRUE(desktop().WaitUntil([&] { return lit() > 0; })) << "not highlighted";
-  desktop().Click();
-  ASSERT_TRUE(desktop().WaitUntil([&] { return !disc_->InstallerStarts().empty(); }));
-  const std::string program = disc_->Path(orvane.installer);
-  EXPECT_EQ(disc_->InstallerStarts(),
-            (std::vector<InstallerStart>{{program, program.substr(0, program.rfind('/')), ""}}));
+TEST_F(DenseScreenTest, OrvaneLightsAndStartsWhereTheScaledWindowDrawsIt) {
+  for (const int dpi : {192, 144, 120}) {
+    SCOPED_TRACE("Xft.dpi " + std::to_string(dpi));
+    const ui::ScaleFactor scale = ui::ScaleFactor::FromQuarters(dpi / 24);
+    const ScreenRect client = StartLauncher({dpi, std::nullopt});
+    ASSERT_EQ(client.width, scale.Apply(657));
+    const HotSpot& orvane = EnterpriseSpot("Orvane");
+    const ScreenRect spot{client.x + scale.Apply(orvane.bounds.left),
+                          client.y + scale.Apply(orvane.bounds.top), scale.Apply(orvane.bounds.width),
+                          scale.Apply(orvane.bounds.height)};
+    auto lit = [&] {
+      const std::vector<std::uint32_t> pixels = Pixels(spot);
+      return std::count_if(pixels.begin(), pixels.end(), IsHighlightYellow);
+    };
+    EXPECT_EQ(lit(), 0);
+    // Beyond the single-size window's spot: only the scaled window has Orvane there.
+    desktop().MovePointer(spot.x + spot.width - 2, spot.y + spot.height - 2);
+    EXPECT_TRUE(desktop().WaitUntil([&] { return lit() > 0; })) << "not highlighted";
+    desktop().Click();
+    ASSERT_TRUE(desktop().WaitUntil([&] { return !disc_->InstallerStarts().empty(); }));
+    const std::string program = disc_->Path(orvane.installer);
+    EXPECT_EQ(disc_->InstallerStarts(),
+              (std::vector<InstallerStart>{{program, program.substr(0, program.rfind('/')), ""}}));
+    StopLauncher();
+    desktop().MovePointer(1, 1);
+  }
+}
+
+// A screen of 1400 x 800 has room for the doubled window, 1314 x 670, and
+// its frame; with a panel of 100 pixels along its bottom it has not.
+class WorkAreaTest : public DenseScreenTest {
+ protected:
+  WorkAreaTest() : DenseScreenTest(1400, 800) {}
+
+  // A dock along the bottom that reserves `height` pixels; returns once the
+  // window manager has taken it out of the work area.
+  void AddPanel(int height) {
+    Display* x = desktop().X();
+    const Window root = DefaultRootWindow(x);
+    const Window panel = XCreateSimpleWindow(x, root, 0, 800 - height, 1400, unsigned(height), 0, 0, 0);
+    const Atom type = XInternAtom(x, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dock = XInternAtom(x, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(x, panel, type, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then each side's start and end.
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, 1399};
+    XChangeProperty(x, panel, XInternAtom(x, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XMapWindow(x, panel);
+    XSync(x, False);
+    ASSERT_TRUE(desktop().WaitUntil([&] { return WorkAreaHeight() == 800 - height; })) << WorkAreaHeight();
+  }
+
+  long WorkAreaHeight() {
+    Display* x = desktop().X();
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long height = -1;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), XInternAtom(x, "_NET_WORKAREA", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr && count == 4)
+      height = reinterpret_cast<const long*>(data)[3];
+    if (data != nullptr) XFree(data);
+    return height;
+  }
+};
+
+TEST_F(WorkAreaTest, TheWindowAndItsFrameFitTheWorkAreaNotTheWholeMonitor) {
+  ScreenRect client = StartLauncher({192, std::nullopt});
+  EXPECT_EQ(client.width, 1314);
+  StopLauncher();
+  ASSERT_NO_FATAL_FAILURE(AddPanel(100));
+  client = StartLauncher({192, std::nullopt});
+  // 1.75 times: 586 pixels and the title bar fit above the panel, 670 do not.
+  EXPECT_EQ(client.width, 1150);
+  EXPECT_EQ(client.height, 586);
+}
+
+// Pixels of a window as a surface, to be brought to another size.
+std::unique_ptr<ui::graphics::Surface> AsSurface(const std::vector<std::uint32_t>& pixels, int width,
+                                                 int height) {
+  auto surface = ui::graphics::CreateSurface({width, height}, ui::graphics::PixelFormat::Opaque);
+  for (int y = 0; y < height; ++y)
+    std::copy_n(pixels.begin() + std::ptrdiff_t(y) * width, width,
+                surface->Pixels() + std::ptrdiff_t(y) * surface->Stride());
+  surface->PixelsChanged();
+  return surface;
+}
+
+// How steep the window's edges are: the mean of the largest channel's step
+// between neighbours, over the neighbours that differ as an edge does.
+double EdgeSteepness(const ui::graphics::Surface& surface) {
+  const ui::TSize size = surface.Size();
+  long long sum = 0, edges = 0;
+  for (int y = 0; y < size.cy; ++y) {
+    const std::uint32_t* row = surface.Pixels() + std::ptrdiff_t(y) * surface.Stride();
+    for (int x = 0; x + 1 < size.cx; ++x) {
+      if (!Unlike(row[x], row[x + 1])) continue;
+      int step = 0;
+      for (int shift : {0, 8, 16})
+        step = std::max(step, std::abs(int(row[x] >> shift & 0xFF) - int(row[x + 1] >> shift & 0xFF)));
+      sum += step;
+      ++edges;
+    }
+  }
+  return edges ? double(sum) / double(edges) : 0;
+}
+
+// At one and a half times the window is drawn anew, its text at the larger
+// size and its picture from the double-size artwork: its edges are as steep
+// as the single-size window's, where the single window enlarged has them
+// spread over a pixel and a half.
+TEST_F(DenseScreenTest, AtOneAndAHalfTheWindowIsAsSharpAsAtSingleSize) {
+  std::vector<std::uint32_t> windows[2];
+  const int dpis[] = {96, 144};
+  for (int i = 0; i < 2; ++i) {
+    const ScreenRect client = StartLauncher({dpis[i], std::nullopt});
+    windows[i] = PaintedPixels(client);
+    StopLauncher();
+  }
+  ASSERT_EQ(windows[0].size(), 657u * 335u);
+  ASSERT_EQ(windows[1].size(), 986u * 503u);
+  const auto single = AsSurface(windows[0], 657, 335);
+  const double atSingle = EdgeSteepness(*single);
+  const double atOneAndAHalf = EdgeSteepness(*AsSurface(windows[1], 986, 503));
+  const double enlarged = EdgeSteepness(*ui::graphics::ScaledCopy(*single, {986, 503}));
+  EXPECT_GT(atOneAndAHalf, 0.9 * atSingle) << "enlarged, the single window's edges are " << enlarged;
+  EXPECT_LT(enlarged, 0.75 * atSingle);
 }
 
 }  // namespace

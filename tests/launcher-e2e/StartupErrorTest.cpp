@@ -83,5 +83,31 @@ TEST_F(StartupErrorTest, OwnPathPastPathMaxIsShownInTheApplicationErrorBox) {
   EXPECT_EQ(WEXITSTATUS(*status), 1);
 }
 
+// A hostile scale in the environment with the start-up error box: the box is
+// drawn at what fits the screen of 1024 x 768 (twice), no larger and no crash.
+TEST_F(StartupErrorTest, TheErrorBoxOfAHostileScaleFitsTheScreen) {
+  DeepLauncher deep(INSTALL_ENTERPRISE);
+  for (const char* scale : {"999", "1000000000", "99999999999999999999"}) {
+    SCOPED_TRACE(std::string("GDK_SCALE ") + scale);
+    e2e::Program& launcher = desktop().Start(deep.Path(), {}, {std::string("GDK_SCALE=") + scale});
+    std::optional<e2e::WindowId> box;
+    ASSERT_TRUE(desktop().WaitUntil([&] {
+      return (box = desktop().FindViewable(launcher.Pid(), "_NET_WM_WINDOW_TYPE_DIALOG")).has_value();
+    })) << launcher.Stderr();
+    const e2e::ScreenRect frame = desktop().FrameBounds(*box);
+    EXPECT_GE(frame.x, 0);
+    EXPECT_GE(frame.y, 0);
+    EXPECT_LE(frame.x + frame.width, 1024);
+    EXPECT_LE(frame.y + frame.height, 768);
+    // Drawn at twice the size, the largest that fits (about 430 pixels wide at one).
+    EXPECT_GT(desktop().ClientBounds(*box).width, 800);
+    ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == *box; }));
+    desktop().Key("Return");
+    const std::optional<int> status = launcher.WaitForExit();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << launcher.Stderr();
+  }
+}
+
 }  // namespace
 }  // namespace launcher_e2e

@@ -36,22 +36,27 @@ const TBuildEdition kAllEditions[] = {TBuildEdition::ebBase, TBuildEdition::ebEn
                                       TBuildEdition::ebProfessional, TBuildEdition::ebStandard,
                                       TBuildEdition::ebZarnex};
 
-// At scale 1, and on a screen that asks for twice the pixels: every place is
-// then twice as far, and a hot spot answers where the doubled window draws it.
+// At scale 1, and on screens that ask for 1.25, 1.5 and twice the pixels
+// (the parameter counts quarters): every place is then that much farther, to
+// the nearest pixel, and a hot spot answers where the scaled window draws it.
 class ScaledLauncherTest : public LauncherTest, public ::testing::WithParamInterface<int> {};
 
-INSTANTIATE_TEST_SUITE_P(Scales, ScaledLauncherTest, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& scale) { return "x" + std::to_string(scale.param); });
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledLauncherTest, ::testing::Values(4, 5, 6, 8),
+                         [](const ::testing::TestParamInfo<int>& quarters) {
+                           return "quarters" + std::to_string(quarters.param);
+                         });
 
 TEST_P(ScaledLauncherTest, EnterpriseWindowMatchesItsLayoutAndEachClickStartsItsInstaller) {
-  const int scale = GetParam();
+  const ui::ScaleFactor scale = ui::ScaleFactor::FromQuarters(GetParam());
   backend.SetScale(scale);
   Start(TBuildEdition::ebEnterprise);
   EXPECT_EQ(window->Caption(), "Orvane Lanceur d'installation de la Suite Entreprise");
-  EXPECT_EQ(window->ClientWidth(), 657 * scale);
-  EXPECT_EQ(window->ClientHeight(), 335 * scale);
-  EXPECT_EQ(ui::HeadlessBackend::WindowOf(*window)->Settings().clientWidth, 657 * scale);
-  EXPECT_EQ(ui::HeadlessBackend::WindowOf(*window)->Settings().clientHeight, 335 * scale);
+  // 821 x 419 at 1.25, 986 x 503 at 1.5.
+  const ui::TSize client{scale.Apply(657), scale.Apply(335)};
+  EXPECT_EQ(window->ClientWidth(), client.cx);
+  EXPECT_EQ(window->ClientHeight(), client.cy);
+  EXPECT_EQ(ui::HeadlessBackend::WindowOf(*window)->Settings().clientWidth, client.cx);
+  EXPECT_EQ(ui::HeadlessBackend::WindowOf(*window)->Settings().clientHeight, client.cy);
 
   const struct {
     const char* name;
@@ -97,13 +102,13 @@ TEST_P(ScaledLauncherTest, EnterpriseWindowMatchesItsLayoutAndEachClickStartsIts
   for (const auto& spot : spots) {
     SCOPED_TRACE(spot.name);
     auto& control = dynamic_cast<THotSpot&>(Control(spot.name));
-    const ui::TRect bounds{spot.bounds.Left * scale, spot.bounds.Top * scale, spot.bounds.Right * scale,
-                           spot.bounds.Bottom * scale};
+    const ui::TRect bounds = ui::Bounds(scale.Apply(spot.bounds.Left), scale.Apply(spot.bounds.Top),
+                                        scale.Apply(spot.bounds.Width()), scale.Apply(spot.bounds.Height()));
     EXPECT_EQ(control.BoundsRect(), bounds);
     EXPECT_EQ(control.Caption(), spot.caption);
     EXPECT_EQ(control.Cursor(), ui::TCursor::crHandPoint);
     EXPECT_EQ(control.Font().Name(), "Verdana");
-    EXPECT_EQ(control.Font().Height(), -11 * scale);
+    EXPECT_EQ(control.Font().Height(), scale.Apply(-11));
     EXPECT_EQ(control.Font().Color(), ui::clWhite);
     // Just outside its bottom-right corner: not this control.
     backend.MovePointer(*window, bounds.Right, bounds.Bottom);
@@ -165,7 +170,7 @@ struct BuiltWindow {
 std::vector<std::uint32_t> ShownPixels(int scale, ui::TSize& size) {
   BuiltWindow built(TBuildEdition::ebEnterprise);
   built.form->Show();
-  built.backend.ChangeScale(*built.form, scale);
+  built.backend.ChangeScale(*built.form, ui::ScaleFactor::Whole(scale));
   built.launcher.App().ProcessMessages();
   const ui::graphics::Surface& buffer = *built.form->BackBuffer();
   size = buffer.Size();

@@ -240,22 +240,37 @@ TEST_F(LauncherUnderWineTest, EveryEnterpriseHotSpotLightsWhilePointedAtAndShows
   for (const HotSpot& spot : kEnterpriseSpots) EXPECT_TRUE(Unlit(spot.bounds)) << spot.name;
 }
 
-// Run alone in a prefix set to 192 dots per inch (tests/win32/CMakeLists.txt):
-// the window doubles, and Orvane lights and starts where the doubled window
-// draws it, beyond where the single-size window would have it.
-TEST_F(LauncherUnderWineTest, OnADenseScreenTheWindowDoublesAndOrvaneStartsWhereItIsDrawn) {
+// Run alone in prefixes set to 192 and to 144 dots per inch
+// (tests/win32/CMakeLists.txt): the window grows by the screen's scale, twice
+// or one and a half times, and Orvane lights and starts where the scaled
+// window draws it, beyond where the single-size window would have it.
+TEST_F(LauncherUnderWineTest, OnADenseScreenTheWindowGrowsAndOrvaneStartsWhereItIsDrawn) {
+  const struct {
+    int dpi;
+    SIZE client;
+    SpotArea orvane;
+  } screens[] = {
+      {192, {1314, 670}, {220, 208, 214, 56}},
+      {144, {986, 503}, {165, 156, 161, 42}},
+  };
+  HDC screenDc = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screenDc, LOGPIXELSX);
+  ReleaseDC(nullptr, screenDc);
+  const auto screen =
+      std::find_if(std::begin(screens), std::end(screens), [&](const auto& s) { return s.dpi == dpi; });
+  ASSERT_NE(screen, std::end(screens)) << "a prefix of " << dpi << " dots per inch";
+
   ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
   const SIZE client = launcher_->ClientSize();
-  EXPECT_EQ(client.cx, 1314);
-  EXPECT_EQ(client.cy, 670);
+  EXPECT_EQ(client.cx, screen->client.cx);
+  EXPECT_EQ(client.cy, screen->client.cy);
 
-  const SpotArea orvane = EnterpriseSpot("Orvane").bounds;
-  const SpotArea doubled{2 * orvane.left, 2 * orvane.top, 2 * orvane.width, 2 * orvane.height};
+  const SpotArea scaled = screen->orvane;
   ASSERT_NO_FATAL_FAILURE(RestOnPicture());
-  EXPECT_TRUE(Unlit(doubled));
-  launcher_->PointAt(doubled.left + doubled.width - 4, doubled.top + doubled.height - 4);
-  EXPECT_TRUE(Lit(doubled));
-  ASSERT_NO_FATAL_FAILURE(ClickOn(doubled));
+  EXPECT_TRUE(Unlit(scaled));
+  launcher_->PointAt(scaled.left + scaled.width - 3, scaled.top + scaled.height - 3);
+  EXPECT_TRUE(Lit(scaled));
+  ASSERT_NO_FATAL_FAILURE(ClickOn(scaled));
   EXPECT_EQ(Starts(TakeRecords(1)), std::vector<Start>{InstallerStart("INSTALL/Setup.exe")});
   ASSERT_NO_FATAL_FAILURE(CloseWithAltF4AndExpectExitZero());
 }

@@ -279,7 +279,7 @@ TEST_F(Win32BackendTest, TheMainWindowIsAFixedDialogWithTheExactClientSizeCentre
 
 TEST_F(Win32BackendTest, TheHintIsATopMostWindowOfTheMainWindowWithTheTextThatHides) {
   Win32Window& window = MakeWindow();
-  backend_.ShowHint("Parcourir le contenu du Orvane CD.", {100, 100}, 1);
+  backend_.ShowHint("Parcourir le contenu du Orvane CD.", {100, 100}, ScaleFactor());
   const HWND hint = FindWindowW(HintWindow::kClassName, nullptr);
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(GetWindow(hint, GW_OWNER), window.Handle());

@@ -33,7 +33,7 @@ class BridgedWindow {
   virtual TRect ScreenBounds() const = 0;
   virtual const WindowClient& Client() const = 0;
   // The window's pixels per unit of its client's layout.
-  virtual int Scale() const = 0;
+  virtual ScaleFactor Scale() const = 0;
 
  protected:
   ~BridgedWindow() = default;

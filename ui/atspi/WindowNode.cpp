@@ -33,8 +33,9 @@ class ChoiceNode final : public AccessibleNode {
   std::optional<TRect> ScreenBounds() const override {
     const TRect window = window_.Window().ScreenBounds();
     const TRect choice = window_.ChoiceAt(index_).bounds;
-    const int scale = window_.Window().Scale();
-    TRect bounds{choice.Left * scale, choice.Top * scale, choice.Right * scale, choice.Bottom * scale};
+    const ScaleFactor scale = window_.Window().Scale();
+    TRect bounds{scale.Apply(choice.Left), scale.Apply(choice.Top), scale.Apply(choice.Right),
+                 scale.Apply(choice.Bottom)};
     OffsetRect(bounds, window.Left, window.Top);
     return bounds;
   }

@@ -30,8 +30,8 @@ void TImage::PictureChanged() {
 void TImage::FitToPicture() {
   // An empty or undecodable picture keeps the control's size. The picture's
   // size is its size at scale 1, as every size a window is designed with.
-  const int width = picture_.Width() * Scale();
-  const int height = picture_.Height() * Scale();
+  const int width = Scale().Apply(picture_.Width());
+  const int height = Scale().Apply(picture_.Height());
   if (width > 0 && height > 0) SetBounds(Left(), Top(), width, height);
 }
 

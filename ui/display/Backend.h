@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/base/IconImage.h"
+#include "ui/base/ScaleFactor.h"
 #include "ui/base/Types.h"
 
 namespace ui {
@@ -75,9 +76,9 @@ class NativeWindow {
   // Copies `rect` (client coordinates) of the back buffer to the screen now.
   virtual void Present(const TRect& rect) = 0;
   virtual void SetCursor(TCursor cursor) = 0;
-  // The whole-number scale the window's screen asks its contents to be drawn
-  // at (1 on an ordinary screen). The form multiplies every size by it.
-  virtual int Scale() const { return 1; }
+  // The scale the window's screen asks its contents to be drawn at (1 on an
+  // ordinary screen, 1.5 on a laptop at 150 %). The form multiplies every size by it.
+  virtual ScaleFactor Scale() const { return {}; }
   // The client's current choice became `index` in its Choices() (-1: none),
   // its look already changed: where assistive technologies learn that the
   // focus moved.
@@ -137,7 +138,7 @@ class Backend {
   // The hint window: one line of text, placed just below `pointer` (screen
   // coordinates) and kept inside the screen, drawn at `scale` (the scale of
   // the window the pointer is in).
-  virtual void ShowHint(const std::string& utf8, TPoint pointer, int scale) = 0;
+  virtual void ShowHint(const std::string& utf8, TPoint pointer, ScaleFactor scale) = 0;
   // The same, placed just below `rect` (client coordinates of `window`) and
   // drawn at `window`'s scale: the hint of a control chosen from the keyboard.
   virtual void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) = 0;

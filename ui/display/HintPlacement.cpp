@@ -21,8 +21,8 @@ TRect Place(TSize size, TPoint under, int aboveBottom, const TRect& area) {
 
 }  // namespace
 
-TRect HintBelowPointer(TSize size, TPoint pointer, const TRect& area, int scale) {
-  return Place(size, {pointer.X, pointer.Y + kPointerHeight * scale}, pointer.Y, area);
+TRect HintBelowPointer(TSize size, TPoint pointer, const TRect& area, ScaleFactor scale) {
+  return Place(size, {pointer.X, pointer.Y + scale.Apply(kPointerHeight)}, pointer.Y, area);
 }
 
 TRect HintBelowControl(TSize size, const TRect& control, const TRect& area) {

@@ -1,8 +1,10 @@
-// Bilinear enlargement over the Surface interface alone, the same on every platform.
+// Bilinear enlargement and area-averaged reduction over the Surface interface
+// alone, the same on every platform.
 #include "ui/graphics/ScaledSurface.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace ui::graphics {
 
@@ -34,12 +36,72 @@ Sample SampleAt(int i, int sourceLength, int targetLength) {
   return {int(clamped / kFraction), int(clamped % kFraction)};
 }
 
+// One source pixel's share in a target pixel of a reduction.
+struct Share {
+  int source;
+  int weight;  // in units of 1 / (source length): a target pixel's shares add up to it
+};
+
+// For each target pixel along an axis of `sourceLength` reduced to
+// `targetLength`, the source pixels it covers and how much of each: target
+// pixel i covers source [i * s / t, (i + 1) * s / t), counted in 1/t pixels.
+std::vector<std::vector<Share>> SharesAlong(int sourceLength, int targetLength) {
+  std::vector<std::vector<Share>> shares(static_cast<std::size_t>(targetLength));
+  for (int i = 0; i < targetLength; ++i) {
+    const long long begin = 1LL * i * sourceLength, end = begin + sourceLength;
+    for (long long j = begin / targetLength; j * targetLength < end && j < sourceLength; ++j) {
+      const long long covered = std::min(end, (j + 1) * targetLength) - std::max(begin, j * targetLength);
+      if (covered > 0) shares[std::size_t(i)].push_back({int(j), int(covered)});
+    }
+  }
+  return shares;
+}
+
+// `pixels` (count of them `step` apart) averaged by `shares` of `total`.
+std::uint32_t Average(const std::uint32_t* pixels, std::ptrdiff_t step, const std::vector<Share>& shares,
+                      int total) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    long long sum = 0;
+    for (const Share& share : shares)
+      sum += static_cast<long long>(pixels[share.source * step] >> shift & 0xFF) * share.weight;
+    out |= std::uint32_t((sum + total / 2) / total) << shift;
+  }
+  return out;
+}
+
+// Each target pixel the mean of the source pixels it covers, each counted by
+// how much of it lies inside: no source pixel is skipped, so fine detail
+// becomes its mean colour instead of shimmering.
+void Reduce(const Surface& source, Surface& target) {
+  const TSize from = source.Size(), to = target.Size();
+  const std::vector<std::vector<Share>> across = SharesAlong(from.cx, to.cx);
+  const std::vector<std::vector<Share>> down = SharesAlong(from.cy, to.cy);
+  // Rows first, into a buffer as tall as the source and as wide as the target.
+  std::vector<std::uint32_t> rows(std::size_t(to.cx) * std::size_t(from.cy));
+  for (int y = 0; y < from.cy; ++y) {
+    const std::uint32_t* in = source.Pixels() + std::ptrdiff_t(y) * source.Stride();
+    for (int x = 0; x < to.cx; ++x)
+      rows[std::size_t(y) * std::size_t(to.cx) + std::size_t(x)] =
+          Average(in, 1, across[std::size_t(x)], from.cx);
+  }
+  for (int y = 0; y < to.cy; ++y) {
+    std::uint32_t* out = target.Pixels() + std::ptrdiff_t(y) * target.Stride();
+    for (int x = 0; x < to.cx; ++x) out[x] = Average(rows.data() + x, to.cx, down[std::size_t(y)], from.cy);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Surface> ScaledCopy(const Surface& source, TSize size) {
   std::unique_ptr<Surface> copy = CreateSurface(size, PixelFormat::Opaque);
   const TSize from = source.Size();
   if (from.cx <= 0 || from.cy <= 0) return copy;
+  if (size.cx <= from.cx && size.cy <= from.cy) {
+    Reduce(source, *copy);
+    copy->PixelsChanged();
+    return copy;
+  }
   const std::uint32_t* in = source.Pixels();
   std::uint32_t* out = copy->Pixels();
   for (int y = 0; y < size.cy; ++y) {

@@ -1,6 +1,8 @@
-// A picture made larger for a denser screen, where no artwork of that size
-// exists: each pixel of the copy is blended from the four nearest of the
-// source, so a picture at one and a half times is smooth, not blocky.
+// A picture brought to the size of a denser screen, where no artwork of that
+// size exists. Made larger, each pixel of the copy is blended from the four
+// nearest of the source, so it is smooth, not blocky; made smaller (the
+// double-size artwork at one and a half times), each is the mean of the
+// source pixels it covers, so none is skipped.
 #pragma once
 
 #include <memory>

@@ -41,7 +41,7 @@ std::optional<BackendEvent> HeadlessBackend::WaitEvent(std::optional<TimePoint> 
   return std::nullopt;
 }
 
-void HeadlessBackend::ShowHint(const std::string& utf8, TPoint pointer, int scale) {
+void HeadlessBackend::ShowHint(const std::string& utf8, TPoint pointer, ScaleFactor scale) {
   hint_ = {utf8, pointer, true, scale, std::nullopt};
   ++hintShows_;
 }
@@ -127,7 +127,7 @@ void HeadlessBackend::RequestChoice(const WindowClient& form, BackendEvent::Kind
   Push(event);
 }
 
-void HeadlessBackend::ChangeScale(const WindowClient& form, int scale) {
+void HeadlessBackend::ChangeScale(const WindowClient& form, ScaleFactor scale) {
   HeadlessWindow& window = WindowShowing(form, "ChangeScale");
   window.SetScale(scale);
   BackendEvent event;

@@ -36,7 +36,7 @@ class HeadlessBackend final : public Backend {
     std::string text;
     TPoint pointer;  // screen coordinates it was placed under
     bool visible = false;
-    int scale = 1;  // of the window the pointer was in
+    ScaleFactor scale;  // of the window the pointer was in
     // Placed below a control the keyboard chose: its bounds on the screen.
     std::optional<TRect> below;
   };
@@ -57,7 +57,7 @@ class HeadlessBackend final : public Backend {
   std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
   std::optional<BackendEvent> PollEvent() override;
   TimePoint Now() const override { return now_; }
-  void ShowHint(const std::string& utf8, TPoint pointer, int scale) override;
+  void ShowHint(const std::string& utf8, TPoint pointer, ScaleFactor scale) override;
   void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) override;
   void HideHint() override;
   // Records the box, calls WhileErrorBoxOpen (the box is "open" during the
@@ -82,10 +82,10 @@ class HeadlessBackend final : public Backend {
 
   // --- the screen's density ---
   // The scale windows made from now on report, as a dense screen would ask.
-  void SetScale(int scale) { scale_ = scale; }
-  int ScreenScale() const { return scale_; }
+  void SetScale(ScaleFactor scale) { scale_ = scale; }
+  ScaleFactor ScreenScale() const { return scale_; }
   // `form`'s window moved to a screen of `scale` (queued, as a system reports it).
-  void ChangeScale(const WindowClient& form, int scale);
+  void ChangeScale(const WindowClient& form, ScaleFactor scale);
 
   // --- the manual clock ---
   void Advance(std::chrono::milliseconds ms) { now_ += ms; }
@@ -115,7 +115,7 @@ class HeadlessBackend final : public Backend {
   HeadlessWindow& WindowShowing(const WindowClient& client, const char* caller) const;
 
   TimePoint now_;
-  int scale_ = 1;
+  ScaleFactor scale_;
   std::deque<BackendEvent> queue_;
   NativeWindow* pointerWindow_ = nullptr;
   TPoint pointer_;

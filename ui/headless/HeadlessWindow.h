@@ -25,8 +25,8 @@ class HeadlessWindow final : public NativeWindow {
   void Present(const TRect& rect) override { presented_.push_back(rect); }
   void SetCursor(TCursor cursor) override { cursor_ = cursor; }
   void ChoiceChanged(int index) override { choicesTold_.push_back(index); }
-  int Scale() const override { return scale_; }
-  void SetScale(int scale) { scale_ = scale; }
+  ScaleFactor Scale() const override { return scale_; }
+  void SetScale(ScaleFactor scale) { scale_ = scale; }
 
   // The settings it was created with, caption and client size kept current.
   const WindowSettings& Settings() const { return settings_; }
@@ -46,7 +46,7 @@ class HeadlessWindow final : public NativeWindow {
   HeadlessBackend& backend_;
   WindowSettings settings_;
   WindowClient& client_;
-  int scale_;
+  ScaleFactor scale_;
   bool shown_ = false;
   int showCount_ = 0;
   ShowPlacement placement_ = ShowPlacement::Default;

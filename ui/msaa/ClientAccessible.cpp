@@ -246,13 +246,13 @@ HRESULT ClientAccessible::accLocation(long* left, long* top, long* width, long* 
     if (IsSelf(child)) return standard_->accLocation(left, top, width, height, child);
     const auto choice = ChoiceOf(host, child);
     if (!choice) return E_INVALIDARG;
-    const int scale = host.Scale();
-    POINT corner{choice->bounds.Left * scale, choice->bounds.Top * scale};
+    const ScaleFactor scale = host.Scale();
+    POINT corner{scale.Apply(choice->bounds.Left), scale.Apply(choice->bounds.Top)};
     ClientToScreen(handle_, &corner);
     *left = corner.x;
     *top = corner.y;
-    *width = choice->bounds.Width() * scale;
-    *height = choice->bounds.Height() * scale;
+    *width = scale.Apply(choice->bounds.Width());
+    *height = scale.Apply(choice->bounds.Height());
     return S_OK;
   });
 }
@@ -286,8 +286,8 @@ HRESULT ClientAccessible::accHitTest(long x, long y, VARIANT* child) {
   return OnWindowThread([&](AccessibleHost& host) {
     POINT point{x, y};
     ScreenToClient(handle_, &point);
-    const int scale = host.Scale();
-    const TPoint inLayout{int(point.x) / scale, int(point.y) / scale};
+    const ScaleFactor scale = host.Scale();
+    const TPoint inLayout{scale.Unapply(int(point.x)), scale.Unapply(int(point.y))};
     const std::vector<WindowChoice> choices = host.Client().Choices();
     for (std::size_t i = 0; i < choices.size(); ++i) {
       if (ui::PtInRect(choices[i].bounds, inLayout)) {

@@ -14,8 +14,8 @@ struct TJPEGImage::Decoded {
   bool checked = false;  // the whole data has been read through
   std::string error;     // why it does not decode; empty when it does
   std::unique_ptr<graphics::Surface> bitmap;  // only once asked for
-  // Enlarged for a scale no artwork was made for; only once drawn there.
-  std::unique_ptr<graphics::Surface> enlarged;
+  // Scaled for a scale no artwork was made for; only once drawn there.
+  std::unique_ptr<graphics::Surface> scaled;
 };
 
 TJPEGImage::TJPEGImage() : decoded_(std::make_shared<Decoded>()) {}
@@ -76,21 +76,23 @@ int TJPEGImage::Width() const { return HeaderSize().first; }
 int TJPEGImage::Height() const { return HeaderSize().second; }
 
 void TJPEGImage::Draw(TCanvas& canvas, int x, int y) const {
-  const int scale = canvas.Scale();
-  if (scale == 1) return DrawAtNaturalSize(canvas, x, y);
-  if (scale == 2 && doubleSize_) return doubleSize_->DrawAtNaturalSize(canvas, x, y);
+  const ScaleFactor scale = canvas.Scale();
+  if (scale == ScaleFactor()) return DrawAtNaturalSize(canvas, x, y);
+  if (scale == ScaleFactor::Whole(2) && doubleSize_) return doubleSize_->DrawAtNaturalSize(canvas, x, y);
   graphics::Painter* painter = canvas.Painter();
   if (!painter) return;
-  // No artwork of this size: the largest there is, enlarged once and kept.
+  // No artwork of this size: the largest there is, brought to the size once
+  // and kept (made smaller from the double-size artwork for 1.25 to 1.75,
+  // so the picture is as sharp as the screen).
   const TJPEGImage& source = doubleSize_ ? *doubleSize_ : *this;
-  const TSize size{Width() * scale, Height() * scale};
+  const TSize size{scale.Apply(Width()), scale.Apply(Height())};
   Decoded& decoded = *source.decoded_;
-  if (!decoded.enlarged || decoded.enlarged->Size() != size) {
+  if (!decoded.scaled || decoded.scaled->Size() != size) {
     const graphics::Surface* bitmap = source.Bitmap();
     if (!bitmap) return;
-    decoded.enlarged = graphics::ScaledCopy(*bitmap, size);
+    decoded.scaled = graphics::ScaledCopy(*bitmap, size);
   }
-  painter->DrawSurface({x, y}, *decoded.enlarged);
+  painter->DrawSurface({x, y}, *decoded.scaled);
 }
 
 void TJPEGImage::DrawAtNaturalSize(TCanvas& canvas, int x, int y) const {

@@ -39,7 +39,8 @@ class TJPEGImage final : public TGraphic {
   int Width() const override;
   int Height() const override;
   // At the canvas's scale: as it is at scale 1; from the picture at twice
-  // the pixels at scale 2 (and enlarged from it above), when it has one.
+  // the pixels at scale 2, and scaled from it at every other scale, when it
+  // has one.
   void Draw(TCanvas& canvas, int x, int y) const override;
   std::unique_ptr<TGraphic> Clone() const override;
 

@@ -15,12 +15,11 @@ constexpr int kPaddingY = 1;
 
 // The font the system gives tool tips and status bars, at `scale`: the
 // system gives it for its own density, which may not be the monitor's.
-HFONT CreateHintFont(int scale = 1) {
+HFONT CreateHintFont(ScaleFactor scale = {}) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return nullptr;
-  const int systemScale = ScaleForDpi(SystemDpi());
-  metrics.lfStatusFont.lfHeight = metrics.lfStatusFont.lfHeight * scale / systemScale;
+  metrics.lfStatusFont.lfHeight = Rescale(metrics.lfStatusFont.lfHeight, ScaleForDpi(SystemDpi()), scale);
   return CreateFontIndirectW(&metrics.lfStatusFont);
 }
 
@@ -75,7 +74,7 @@ TSize HintWindow::Measure(const std::wstring& text) const {
   return {extent.right - extent.left, extent.bottom - extent.top};
 }
 
-TRect HintWindow::Placement(TSize size, TPoint pointer, const TRect& area, int scale) {
+TRect HintWindow::Placement(TSize size, TPoint pointer, const TRect& area, ScaleFactor scale) {
   return HintBelowPointer(size, pointer, area, scale);
 }
 
@@ -83,7 +82,7 @@ TRect HintWindow::PlacementBelow(TSize size, const TRect& rect, const TRect& are
   return HintBelowControl(size, rect, area);
 }
 
-TSize HintWindow::Prepare(const std::string& utf8, int scale) {
+TSize HintWindow::Prepare(const std::string& utf8, ScaleFactor scale) {
   if (scale != scale_) {
     if (HFONT font = CreateHintFont(scale)) {
       if (font_) DeleteObject(font_);
@@ -96,7 +95,7 @@ TSize HintWindow::Prepare(const std::string& utf8, int scale) {
   SetWindowTextW(handle_, text_.c_str());
   const TSize extent = Measure(text_);
   // The border is the system's own line, one pixel whatever the scale.
-  return {extent.cx + 2 * (kPaddingX * scale + 1), extent.cy + 2 * (kPaddingY * scale + 1)};
+  return {extent.cx + 2 * (scale.Apply(kPaddingX) + 1), extent.cy + 2 * (scale.Apply(kPaddingY) + 1)};
 }
 
 TRect HintWindow::WorkAreaAt(TPoint point) {
@@ -114,12 +113,12 @@ void HintWindow::ShowAt(const TRect& where) {
   UpdateWindow(handle_);
 }
 
-void HintWindow::Show(const std::string& utf8, TPoint pointer, int scale) {
+void HintWindow::Show(const std::string& utf8, TPoint pointer, ScaleFactor scale) {
   const TSize size = Prepare(utf8, scale);
   ShowAt(Placement(size, pointer, WorkAreaAt(pointer), scale));
 }
 
-void HintWindow::ShowBelow(const std::string& utf8, const TRect& rect, int scale) {
+void HintWindow::ShowBelow(const std::string& utf8, const TRect& rect, ScaleFactor scale) {
   const TSize size = Prepare(utf8, scale);
   ShowAt(PlacementBelow(size, rect, WorkAreaAt({rect.Left, rect.Bottom})));
 }
@@ -137,7 +136,8 @@ void HintWindow::Paint() {
   HGDIOBJ previous = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
-  RECT text{client.left + kPaddingX * scale_, client.top + kPaddingY * scale_, client.right, client.bottom};
+  RECT text{client.left + scale_.Apply(kPaddingX), client.top + scale_.Apply(kPaddingY), client.right,
+            client.bottom};
   DrawTextW(dc, text_.c_str(), int(text_.size()), &text, DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previous);
   EndPaint(handle_, &paint);

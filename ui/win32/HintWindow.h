@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ui/base/ScaleFactor.h"
 #include "ui/base/Types.h"
 #include "ui/graphics/gdi/WindowsApi.h"
 
@@ -23,22 +24,22 @@ class HintWindow {
   // One line of text just below `pointer` (screen coordinates), kept inside
   // the work area of the monitor the pointer is on.
   // The system's status font, its padding and offset from the pointer, at `scale`.
-  void Show(const std::string& utf8, TPoint pointer, int scale = 1);
+  void Show(const std::string& utf8, TPoint pointer, ScaleFactor scale = {});
   // The same just below `rect` (screen coordinates): a control the keyboard chose.
-  void ShowBelow(const std::string& utf8, const TRect& rect, int scale = 1);
+  void ShowBelow(const std::string& utf8, const TRect& rect, ScaleFactor scale = {});
   void Hide();
 
   HWND Handle() const { return handle_; }
 
   // Where a hint of `size` goes for `pointer` within `area`: below the
   // pointer's arrow, above it when there is no room below.
-  static TRect Placement(TSize size, TPoint pointer, const TRect& area, int scale = 1);
+  static TRect Placement(TSize size, TPoint pointer, const TRect& area, ScaleFactor scale = {});
   // The same below `rect`, above it when there is no room below.
   static TRect PlacementBelow(TSize size, const TRect& rect, const TRect& area);
 
  private:
   // Sets the text, and the font for `scale`; returns the hint's size.
-  TSize Prepare(const std::string& utf8, int scale);
+  TSize Prepare(const std::string& utf8, ScaleFactor scale);
   // The work area of the monitor nearest `point`.
   static TRect WorkAreaAt(TPoint point);
   void ShowAt(const TRect& where);
@@ -47,7 +48,7 @@ class HintWindow {
 
   HWND handle_ = nullptr;
   HFONT font_ = nullptr;
-  int scale_ = 1;  // what the font and padding are made for
+  ScaleFactor scale_;  // what the font and padding are made for
   std::wstring text_;
 };
 

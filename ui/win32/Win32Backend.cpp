@@ -154,7 +154,7 @@ std::optional<BackendEvent> Win32Backend::WaitEvent(std::optional<TimePoint> dea
   }
 }
 
-void Win32Backend::ShowHint(const std::string& utf8, TPoint pointer, int scale) {
+void Win32Backend::ShowHint(const std::string& utf8, TPoint pointer, ScaleFactor scale) {
   if (!hint_) hint_ = std::make_unique<HintWindow>(mainWindow_ ? mainWindow_->Handle() : nullptr);
   hint_->Show(utf8, pointer, scale);
 }

@@ -47,7 +47,7 @@ class Win32Backend final : public Backend {
   TimePoint Now() const override { return Clock::now(); }
   std::chrono::milliseconds DoubleClickTime() const override;
   TSize DoubleClickArea() const override;
-  void ShowHint(const std::string& utf8, TPoint pointer, int scale) override;
+  void ShowHint(const std::string& utf8, TPoint pointer, ScaleFactor scale) override;
   void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) override;
   void HideHint() override;
   void ShowErrorBox(NativeWindow* owner, const std::string& caption,

@@ -242,13 +242,17 @@ void Win32Window::SetClientSize(int width, int height) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int Win32Window::Scale() const {
+ScaleFactor Win32Window::Scale() const {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT& work = monitor.rcWork;
+  // The frame's title bar and borders, as the system draws them now, take
+  // their part of the work area whatever the scale of the client.
+  const RECT frame = FrameFor(0, 0, style_, exStyle_);
   return ScaleThatFits(ScaleForDpi(WindowDpi(handle_)), designedSize_,
-                       {work.right - work.left, work.bottom - work.top});
+                       {work.right - work.left - (frame.right - frame.left),
+                        work.bottom - work.top - (frame.bottom - frame.top)});
 }
 
 void Win32Window::Show(ShowPlacement placement) {

@@ -38,8 +38,8 @@ class Win32Window final : public NativeWindow, public msaa::AccessibleHost {
   std::string ChoiceActionName() const override;
   void RequestChoice(BackendEvent::Kind kind, int choice) override;
   // From the monitor's dots per inch (see ui/display/DisplayScale.h), the
-  // largest that fits the monitor.
-  int Scale() const override;
+  // largest that fits the monitor's work area with the window's frame.
+  ScaleFactor Scale() const override;
   // Whether the pointer is over the client area now.
   bool PointerInside() const;
 

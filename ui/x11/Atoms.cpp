@@ -8,7 +8,7 @@ namespace ui::x11 {
 
 Atoms Atoms::Intern(Display* display) {
   Atoms atoms;
-  std::array<std::pair<const char*, Atom*>, 23> table{{
+  std::array<std::pair<const char*, Atom*>, 24> table{{
       {"WM_PROTOCOLS", &atoms.WM_PROTOCOLS},
       {"WM_DELETE_WINDOW", &atoms.WM_DELETE_WINDOW},
       {"UTF8_STRING", &atoms.UTF8_STRING},
@@ -27,6 +27,7 @@ Atoms Atoms::Intern(Display* display) {
       {"_NET_FRAME_EXTENTS", &atoms.NET_FRAME_EXTENTS},
       {"_NET_REQUEST_FRAME_EXTENTS", &atoms.NET_REQUEST_FRAME_EXTENTS},
       {"_NET_SUPPORTED", &atoms.NET_SUPPORTED},
+      {"_NET_WORKAREA", &atoms.NET_WORKAREA},
       {"_NET_CLIENT_LIST", &atoms.NET_CLIENT_LIST},
       {"_MOTIF_WM_HINTS", &atoms.MOTIF_WM_HINTS},
       {"_NET_STARTUP_ID", &atoms.NET_STARTUP_ID},

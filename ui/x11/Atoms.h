@@ -28,6 +28,7 @@ struct Atoms {
   Atom NET_FRAME_EXTENTS = 0;
   Atom NET_REQUEST_FRAME_EXTENTS = 0;
   Atom NET_SUPPORTED = 0;
+  Atom NET_WORKAREA = 0;
   Atom NET_CLIENT_LIST = 0;
   Atom MOTIF_WM_HINTS = 0;
   Atom NET_STARTUP_ID = 0;

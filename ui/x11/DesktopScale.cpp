@@ -3,6 +3,7 @@
 
 #include <X11/Xresource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -23,11 +24,13 @@ std::optional<int> XftDpi(Display* display) {
     return std::nullopt;
   char* end = nullptr;
   const double dpi = std::strtod(value.addr, &end);
-  if (end == value.addr || !(dpi > 0 && dpi < 10000)) return std::nullopt;
-  return int(std::lround(dpi));
+  if (end == value.addr || !(dpi > 0)) return std::nullopt;
+  // Far beyond any screen's density (and infinity) are held where the scale
+  // rules hold them anyway, before the conversion to int.
+  return int(std::lround(std::min(dpi, 96.0 * kMaxScale)));
 }
 
-int DesktopScaleOf(Display* display) {
+ScaleFactor DesktopScaleOf(Display* display) {
   const char* gdkScale = std::getenv("GDK_SCALE");
   return DesktopScale(gdkScale ? std::optional<std::string_view>(gdkScale) : std::nullopt, XftDpi(display));
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "ui/base/ScaleFactor.h"
+
 namespace ui::x11 {
 
 // Xft.dpi from the resources the desktop put on the root window; nothing
@@ -13,6 +15,6 @@ namespace ui::x11 {
 std::optional<int> XftDpi(Display* display);
 
 // The scale before any window's size is known (see ui/display/DisplayScale.h).
-int DesktopScaleOf(Display* display);
+ScaleFactor DesktopScaleOf(Display* display);
 
 }  // namespace ui::x11

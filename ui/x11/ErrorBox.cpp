@@ -32,7 +32,7 @@ constexpr long kEvents = ExposureMask | StructureNotifyMask | KeyPressMask | But
 
 // Shapes are drawn at scale 1 into a context scaled by `scale`: cairo draws
 // their edges at the screen's density.
-void DrawStopIcon(cairo_t* cr, double x, double y, int scale) {
+void DrawStopIcon(cairo_t* cr, double x, double y, double scale) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, scale, scale);
@@ -64,19 +64,19 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
 
 // A push button in the classic raised look; sunken while pressed. The black
 // outline marks it as the default button.
-void DrawButton(cairo_t* cr, const TRect& scaled, bool pressed, int scale) {
+void DrawButton(cairo_t* cr, const TRect& scaled, bool pressed, double scale) {
   cairo_save(cr);
   cairo_translate(cr, scaled.Left, scaled.Top);
   cairo_scale(cr, scale, scale);
-  const TRect r{0, 0, scaled.Width() / scale, scaled.Height() / scale};
+  const double width = scaled.Width() / scale, height = scaled.Height() / scale;
   cairo_set_line_width(cr, 1);
   SetSourceColor(cr, clBtnFace);
-  cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
+  cairo_rectangle(cr, 0, 0, width, height);
   cairo_fill(cr);
   SetSourceColor(cr, clBlack);
-  cairo_rectangle(cr, r.Left + 0.5, r.Top + 0.5, r.Width() - 1, r.Height() - 1);
+  cairo_rectangle(cr, 0.5, 0.5, width - 1, height - 1);
   cairo_stroke(cr);
-  const double l = r.Left + 1.5, t = r.Top + 1.5, rr = r.Right - 1.5, b = r.Bottom - 1.5;
+  const double l = 1.5, t = 1.5, rr = width - 1.5, b = height - 1.5;
   cairo_set_source_rgb(cr, 0.63, 0.63, 0.63);
   if (pressed) {
     cairo_rectangle(cr, l, t, rr - l, b - t);
@@ -126,10 +126,10 @@ std::vector<std::string> ErrorBox::WrapLines(const std::string& message, int max
 }
 
 ErrorBox::ErrorBox(Connection& connection, const X11Window* owner, const std::string& caption,
-                   const std::string& message, int scale)
+                   const std::string& message, ScaleFactor scale)
     : connection_(connection), scale_(scale) {
   font_.SetColor(clWindowText);
-  font_.SetHeight(font_.Height() * scale_);
+  font_.SetHeight(scale_.Apply(font_.Height()));
   Layout(message);
 
   Display* display = connection_.Native();
@@ -163,23 +163,28 @@ ErrorBox::~ErrorBox() {
   XFlush(connection_.Native());
 }
 
+TSize ErrorBox::DesignedSize() {
+  return {kMargin + kIconSize + kIconGap + kMaxTextWidth + kMargin,
+          kMargin + kIconSize + kMargin + kButtonSize.cy + kMargin};
+}
+
 void ErrorBox::Layout(const std::string& message) {
   graphics::TextEngine& text = graphics::PlatformTextEngine();
   auto width = [&](const std::string& line) { return text.Measure(font_, line).cx; };
-  lines_ = WrapLines(message, kMaxTextWidth * scale_, width);
+  lines_ = WrapLines(message, scale_.Apply(kMaxTextWidth), width);
 
   const int lineHeight = text.Measure(font_, "Mg").cy;
   int textWidth = 0;
   for (const std::string& line : lines_) textWidth = std::max(textWidth, width(line));
   const int textHeight = lineHeight * int(lines_.size());
-  const int margin = kMargin * scale_;
-  const int iconSize = kIconSize * scale_;
-  const TSize buttonSize{kButtonSize.cx * scale_, kButtonSize.cy * scale_};
+  const int margin = scale_.Apply(kMargin);
+  const int iconSize = scale_.Apply(kIconSize);
+  const TSize buttonSize{scale_.Apply(kButtonSize.cx), scale_.Apply(kButtonSize.cy)};
   const int contentHeight = std::max(iconSize, textHeight);
 
-  const int textLeft = margin + iconSize + kIconGap * scale_;
+  const int textLeft = margin + iconSize + scale_.Apply(kIconGap);
   textBox_ = Bounds(textLeft, margin + (contentHeight - textHeight) / 2, textWidth, textHeight);
-  size_.cx = std::max({textLeft + textWidth + margin, buttonSize.cx + 2 * margin, kMinWidth * scale_});
+  size_.cx = std::max({textLeft + textWidth + margin, buttonSize.cx + 2 * margin, scale_.Apply(kMinWidth)});
   const int buttonTop = margin + contentHeight + margin;
   button_ = Bounds((size_.cx - buttonSize.cx) / 2, buttonTop, buttonSize.cx, buttonSize.cy);
   size_.cy = button_.Bottom + margin;
@@ -218,7 +223,7 @@ void ErrorBox::Paint() {
   cairo_t* cr = painter.Context();
   SetSourceColor(cr, clBtnFace);
   cairo_paint(cr);
-  DrawStopIcon(cr, kMargin * scale_, kMargin * scale_, scale_);
+  DrawStopIcon(cr, scale_.Apply(kMargin), scale_.Apply(kMargin), scale_.Value());
 
   graphics::TextEngine& text = graphics::PlatformTextEngine();
   const int lineHeight = lines_.empty() ? 0 : textBox_.Height() / int(lines_.size());
@@ -226,10 +231,10 @@ void ErrorBox::Paint() {
     text.Draw(painter, font_, font_.Color(), {textBox_.Left, textBox_.Top + int(i) * lineHeight},
               lines_[i]);
 
-  DrawButton(cr, button_, buttonPressed_, scale_);
+  DrawButton(cr, button_, buttonPressed_, scale_.Value());
   const std::string ok = "OK";
   const TSize okSize = text.Measure(font_, ok);
-  const int shift = buttonPressed_ ? scale_ : 0;
+  const int shift = buttonPressed_ ? scale_.Apply(1) : 0;
   text.Draw(painter, font_, font_.Color(),
             {button_.Left + (button_.Width() - okSize.cx) / 2 + shift,
              button_.Top + (button_.Height() - okSize.cy) / 2 + shift},

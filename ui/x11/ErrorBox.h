@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/base/Font.h"
+#include "ui/base/ScaleFactor.h"
 #include "ui/base/Types.h"
 #include "ui/graphics/Surface.h"
 #include "ui/x11/BufferCopier.h"
@@ -24,8 +25,11 @@ class ErrorBox {
   // `owner` may be null: the box is then centred on the screen. Every size
   // of the box, its text's included, is multiplied by `scale`.
   ErrorBox(Connection& connection, const X11Window* owner, const std::string& caption,
-           const std::string& message, int scale);
+           const std::string& message, ScaleFactor scale);
   ~ErrorBox();
+  // The box's size at scale 1 with one line of the widest text: what must fit
+  // the screen at the scale it is drawn at.
+  static TSize DesignedSize();
   ErrorBox(const ErrorBox&) = delete;
   ErrorBox& operator=(const ErrorBox&) = delete;
 
@@ -54,7 +58,7 @@ class ErrorBox {
 
   Connection& connection_;
   Window handle_ = 0;
-  int scale_;
+  ScaleFactor scale_;
   TFont font_;
   std::vector<std::string> lines_;
   TSize size_;

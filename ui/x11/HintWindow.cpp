@@ -44,7 +44,7 @@ HintWindow::~HintWindow() {
   if (handle_ != 0) XDestroyWindow(connection_.Native(), handle_);
 }
 
-TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen, int scale) {
+TRect HintWindow::Placement(TSize size, TPoint pointer, TSize screen, ScaleFactor scale) {
   return HintBelowPointer(size, pointer, Bounds(0, 0, screen.cx, screen.cy), scale);
 }
 
@@ -52,12 +52,12 @@ TRect HintWindow::PlacementBelow(TSize size, const TRect& rect, TSize screen) {
   return HintBelowControl(size, rect, Bounds(0, 0, screen.cx, screen.cy));
 }
 
-void HintWindow::Show(const std::string& utf8, TPoint pointer, int scale) {
+void HintWindow::Show(const std::string& utf8, TPoint pointer, ScaleFactor scale) {
   Paint(utf8, scale);
   ShowAt(utf8, Placement(size_, pointer, connection_.ScreenSize(), scale));
 }
 
-void HintWindow::ShowBelow(const std::string& utf8, const TRect& rect, int scale) {
+void HintWindow::ShowBelow(const std::string& utf8, const TRect& rect, ScaleFactor scale) {
   Paint(utf8, scale);
   ShowAt(utf8, PlacementBelow(size_, rect, connection_.ScreenSize()));
 }
@@ -84,19 +84,21 @@ void HintWindow::Hide() {
   mapped_ = false;
 }
 
-void HintWindow::Paint(const std::string& utf8, int scale) {
+void HintWindow::Paint(const std::string& utf8, ScaleFactor scale) {
   TFont font;
   font.Assign(font_);
-  font.SetHeight(font_.Height() * scale);
+  font.SetHeight(scale.Apply(font_.Height()));
   graphics::TextEngine& text = graphics::PlatformTextEngine();
   const TSize extent = text.Measure(font, utf8);
-  size_ = {extent.cx + 2 * kPaddingX * scale, extent.cy + 2 * kPaddingY * scale};
+  const TSize padding{scale.Apply(kPaddingX), scale.Apply(kPaddingY)};
+  const int border = scale.Apply(1);
+  size_ = {extent.cx + 2 * padding.cx, extent.cy + 2 * padding.cy};
 
   buffer_ = graphics::CreateSurface(size_, graphics::PixelFormat::Opaque);
   std::unique_ptr<graphics::Painter> painter = graphics::CreatePainter(*buffer_);
   painter->FillRect(Bounds(0, 0, size_.cx, size_.cy), clBlack);
-  painter->FillRect(Bounds(scale, scale, size_.cx - 2 * scale, size_.cy - 2 * scale), clInfoBk);
-  text.Draw(*painter, font, clInfoText, {kPaddingX * scale, kPaddingY * scale}, utf8);
+  painter->FillRect(Bounds(border, border, size_.cx - 2 * border, size_.cy - 2 * border), clInfoBk);
+  text.Draw(*painter, font, clInfoText, {padding.cx, padding.cy}, utf8);
 }
 
 void HintWindow::CopyToScreen() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/base/Font.h"
+#include "ui/base/ScaleFactor.h"
 #include "ui/base/Types.h"
 #include "ui/graphics/Surface.h"
 #include "ui/x11/BufferCopier.h"
@@ -24,10 +25,10 @@ class HintWindow {
 
   // Every size of the hint, its text's and its offset from the pointer
   // included, is multiplied by `scale`.
-  void Show(const std::string& utf8, TPoint pointer, int scale);
+  void Show(const std::string& utf8, TPoint pointer, ScaleFactor scale);
   // The same just below `rect` (screen coordinates), above it when there is
   // no room below.
-  void ShowBelow(const std::string& utf8, const TRect& rect, int scale);
+  void ShowBelow(const std::string& utf8, const TRect& rect, ScaleFactor scale);
   void Hide();
   Window Handle() const { return handle_; }
   void CopyExposed() { CopyToScreen(); }
@@ -37,14 +38,14 @@ class HintWindow {
   // Where a hint of `size` goes for a pointer at `pointer` on a screen of
   // `screen`: below the pointer, above it when there is no room below, and
   // shifted left when it would leave the screen on the right.
-  static TRect Placement(TSize size, TPoint pointer, TSize screen, int scale = 1);
+  static TRect Placement(TSize size, TPoint pointer, TSize screen, ScaleFactor scale = {});
   // The same below `rect` (a control the keyboard chose), above it when
   // there is no room below.
   static TRect PlacementBelow(TSize size, const TRect& rect, TSize screen);
 
  private:
   void ShowAt(const std::string& utf8, const TRect& where);
-  void Paint(const std::string& utf8, int scale);
+  void Paint(const std::string& utf8, ScaleFactor scale);
   void CopyToScreen();
 
   Connection& connection_;

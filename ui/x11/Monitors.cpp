@@ -27,6 +27,13 @@ TRect CentringArea(const std::vector<Monitor>& monitors, const PointerQuery& poi
   return underPointer ? underPointer->bounds : whole;
 }
 
+TRect UsableArea(const TRect& monitor, const std::optional<TRect>& workArea) {
+  if (!workArea) return monitor;
+  // The work area spans every monitor; a panel on this one makes it smaller.
+  const TRect usable = IntersectRect(monitor, *workArea);
+  return IsRectEmpty(usable) ? monitor : usable;
+}
+
 std::vector<Monitor> ListMonitors(Display* display, Window root) {
   int eventBase = 0, errorBase = 0, major = 0, minor = 0;
   if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor) ||

@@ -25,6 +25,10 @@ using PointerQuery = std::function<std::optional<TPoint>()>;
 // is called only when its answer can change the choice.
 TRect CentringArea(const std::vector<Monitor>& monitors, const PointerQuery& pointer, TSize screen);
 
+// The part of `monitor` that windows may cover: its intersection with the
+// desktop's work area, when there is one and they meet; else the whole monitor.
+TRect UsableArea(const TRect& monitor, const std::optional<TRect>& workArea);
+
 // The monitors the server lists (RandR 1.5); none when it cannot list them.
 std::vector<Monitor> ListMonitors(Display* display, Window root);
 

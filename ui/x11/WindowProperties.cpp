@@ -196,6 +196,24 @@ TRect ReadFrameExtents(Connection& connection, Window window) {
   return extents;
 }
 
+std::optional<TRect> ReadWorkArea(Connection& connection) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::optional<TRect> area;
+  // One desktop's four cardinals, however many desktops the property lists.
+  if (XGetWindowProperty(connection.Native(), connection.Root(), connection.atoms().NET_WORKAREA, 0, 4, False,
+                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32 && count == 4) {
+    const auto* values = reinterpret_cast<const long*>(data);  // x, y, width, height
+    const auto held = [](long value) { return int(std::clamp<long>(value, 0, 1 << 20)); };
+    area = Bounds(held(values[0]), held(values[1]), held(values[2]), held(values[3]));
+  }
+  if (data != nullptr) XFree(data);
+  return area;
+}
+
 void SetStartupId(Connection& connection, Window window, const std::string& id) {
   SetUtf8Property(connection, window, connection.atoms().NET_STARTUP_ID, id);
 }

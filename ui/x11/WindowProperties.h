@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ std::vector<long> IconPropertyData(std::span<const unsigned char> words);
 // _NET_FRAME_EXTENTS as the frame's widths in Left, Top, Right, Bottom; zeros
 // when the window manager has not set it.
 TRect ReadFrameExtents(Connection& connection, Window window);
+
+// _NET_WORKAREA of the first desktop: the screen less the panels and docks;
+// nothing when the window manager does not say.
+std::optional<TRect> ReadWorkArea(Connection& connection);
 
 // _NET_STARTUP_ID: the start-up feedback that this window's mapping ends.
 void SetStartupId(Connection& connection, Window window, const std::string& id);

@@ -46,6 +46,10 @@ bool IsProtocol(const XEvent& event, Atom protocols, Atom which) {
          Atom(event.xclient.data.l[0]) == which;
 }
 
+// Room for the frame of a window that has none yet: a title bar and borders
+// as wide as the usual themes draw them, and a little more.
+constexpr TSize kFrameAllowance{16, 48};
+
 }  // namespace
 
 X11Backend::X11Backend(std::string resourceName)
@@ -76,12 +80,21 @@ std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSettings& set
   return window;
 }
 
-int X11Backend::ScaleFor(const WindowSettings& settings) const {
-  if (scale_ == 1) return 1;
-  TSize area = connection_->ScreenSize();
+ScaleFactor X11Backend::ScaleFor(const WindowSettings& settings) const {
+  return ScaleToFit({settings.clientWidth, settings.clientHeight});
+}
+
+ScaleFactor X11Backend::ScaleToFit(TSize designed) const {
+  if (scale_ == ScaleFactor()) return scale_;
+  const TSize screen = connection_->ScreenSize();
+  TRect monitorBounds = Bounds(0, 0, screen.cx, screen.cy);
   for (const Monitor& monitor : ListMonitors(connection_->Native(), connection_->Root()))
-    if (monitor.primary) area = {monitor.bounds.Width(), monitor.bounds.Height()};
-  return ScaleThatFits(scale_, {settings.clientWidth, settings.clientHeight}, area);
+    if (monitor.primary) monitorBounds = monitor.bounds;
+  const TRect area = UsableArea(monitorBounds, ReadWorkArea(*connection_));
+  // The frame is the window manager's and is not scaled; its size is known
+  // only once the window exists, so a usual title bar and borders are left free.
+  return ScaleThatFits(scale_, designed,
+                       {area.Width() - kFrameAllowance.cx, area.Height() - kFrameAllowance.cy});
 }
 
 std::string X11Backend::BeginStartupFeedback(const std::string& name, const std::string& programPath,
@@ -314,7 +327,7 @@ std::optional<BackendEvent> X11Backend::Translate(const XEvent& event) {
   }
 }
 
-void X11Backend::ShowHint(const std::string& utf8, TPoint pointer, int scale) {
+void X11Backend::ShowHint(const std::string& utf8, TPoint pointer, ScaleFactor scale) {
   if (!hint_) hint_ = std::make_unique<HintWindow>(*connection_);
   hint_->Show(utf8, pointer, scale);
 }
@@ -339,7 +352,8 @@ void X11Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
                               const std::string& message) {
   HideHint();
   auto* ownerWindow = dynamic_cast<X11Window*>(owner);
-  ErrorBox box(*connection_, ownerWindow, caption, message, owner ? owner->Scale() : scale_);
+  ErrorBox box(*connection_, ownerWindow, caption, message,
+               owner ? owner->Scale() : ScaleToFit(ErrorBox::DesignedSize()));
   modalBox_ = &box;
   box.Show();
   Display* display = connection_->Native();

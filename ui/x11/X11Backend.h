@@ -16,7 +16,8 @@
 //                      windows and their choices on the accessibility bus; the hint's
 //                      text is its window's name
 //   DPI                DesktopScale: GDK_SCALE, else Xft.dpi, read once; each
-//                      window takes the largest scale up to it that fits the monitor
+//                      window takes the largest scale up to it that fits the
+//                      monitor's work area with a frame
 #pragma once
 
 #include <memory>
@@ -62,7 +63,7 @@ class X11Backend final : public Backend {
   std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
   std::optional<BackendEvent> PollEvent() override;
   TimePoint Now() const override { return Clock::now(); }
-  void ShowHint(const std::string& utf8, TPoint pointer, int scale) override;
+  void ShowHint(const std::string& utf8, TPoint pointer, ScaleFactor scale) override;
   void ShowHintBelow(const std::string& utf8, NativeWindow& window, const TRect& rect) override;
   void HideHint() override;
   void ShowErrorBox(NativeWindow* owner, const std::string& caption,
@@ -101,8 +102,10 @@ class X11Backend final : public Backend {
   std::optional<BackendEvent> ScreenReaderRequest();
 
   // The largest scale that does not push a window of `settings` (sizes at
-  // scale 1) off the monitor it is centred on.
-  int ScaleFor(const WindowSettings& settings) const;
+  // scale 1) and its frame off the work area of the monitor it is centred on.
+  ScaleFactor ScaleFor(const WindowSettings& settings) const;
+  // The same for a window of `designed` size.
+  ScaleFactor ScaleToFit(TSize designed) const;
 
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<WindowRegistry> windows_;
@@ -115,7 +118,7 @@ class X11Backend final : public Backend {
     unsigned long serverTime = 0;  // 0: no input yet
     TimePoint time;
   } lastInput_;
-  int scale_ = 1;                     // what the desktop asks for
+  ScaleFactor scale_;                 // what the desktop asks for
   std::unique_ptr<HintWindow> hint_;  // created at its first showing
   ErrorBox* modalBox_ = nullptr;      // while ShowErrorBox runs
   // Handed out before any X event: the pointer's place once the box has

@@ -55,7 +55,7 @@ std::optional<TPoint> X11Window::PointerOnScreen() const {
 }
 
 X11Window::X11Window(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
-                     WindowClient& client, int scale)
+                     WindowClient& client, ScaleFactor scale)
     : connection_(connection),
       registry_(registry),
       client_(client),

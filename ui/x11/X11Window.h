@@ -22,7 +22,7 @@ class X11Window final : public NativeWindow, public atspi::BridgedWindow {
  public:
   // `scale`: what Scale() reports, the scale the form is to be drawn at.
   X11Window(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
-            WindowClient& client, int scale);
+            WindowClient& client, ScaleFactor scale);
   ~X11Window() override;
   X11Window(const X11Window&) = delete;
   X11Window& operator=(const X11Window&) = delete;
@@ -38,7 +38,7 @@ class X11Window final : public NativeWindow, public atspi::BridgedWindow {
   // Shows the window to screen readers through `bridge` until it goes.
   void ExposeTo(atspi::AtspiBridge& bridge);
   std::string AccessibleCaption() const override { return settings_.caption; }
-  int Scale() const override { return scale_; }
+  ScaleFactor Scale() const override { return scale_; }
 
   Window Handle() const { return handle_; }
   WindowKind Kind() const { return settings_.kind; }
@@ -78,7 +78,7 @@ class X11Window final : public NativeWindow, public atspi::BridgedWindow {
   WindowRegistry& registry_;
   WindowClient& client_;
   WindowSettings settings_;
-  int scale_;
+  ScaleFactor scale_;
   Window handle_ = 0;
   std::unique_ptr<BufferCopier> copier_;
   bool mapped_ = false;
