@@ -84,10 +84,12 @@ TEST_F(StartupErrorTest, OwnPathPastPathMaxIsShownInTheApplicationErrorBox) {
 }
 
 // A hostile scale in the environment with the start-up error box: the box is
-// drawn at what fits the screen of 1024 x 768 (twice), no larger and no crash.
+// drawn at what fits the screen of 1024 x 768 (twice the box at scale 1), no
+// larger and no crash.
 TEST_F(StartupErrorTest, TheErrorBoxOfAHostileScaleFitsTheScreen) {
   DeepLauncher deep(INSTALL_ENTERPRISE);
-  for (const char* scale : {"999", "1000000000", "99999999999999999999"}) {
+  int widthAtOne = 0;
+  for (const char* scale : {"1", "999", "1000000000", "99999999999999999999"}) {
     SCOPED_TRACE(std::string("GDK_SCALE ") + scale);
     e2e::Program& launcher = desktop().Start(deep.Path(), {}, {std::string("GDK_SCALE=") + scale});
     std::optional<e2e::WindowId> box;
@@ -99,8 +101,10 @@ TEST_F(StartupErrorTest, TheErrorBoxOfAHostileScaleFitsTheScreen) {
     EXPECT_GE(frame.y, 0);
     EXPECT_LE(frame.x + frame.width, 1024);
     EXPECT_LE(frame.y + frame.height, 768);
-    // Drawn at twice the size, the largest that fits (about 430 pixels wide at one).
-    EXPECT_GT(desktop().ClientBounds(*box).width, 800);
+    if (widthAtOne == 0)
+      widthAtOne = desktop().ClientBounds(*box).width;
+    else
+      EXPECT_GE(desktop().ClientBounds(*box).width, 2 * widthAtOne - 2);
     ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == *box; }));
     desktop().Key("Return");
     const std::optional<int> status = launcher.WaitForExit();
