@@ -95,7 +95,7 @@ fi
 if [ ! -x "$launcher" ]; then
   case ,$(findmnt -n -o OPTIONS -T "$launcher" 2>/dev/null), in
     *,noexec,*)
-      tell "$(say "Le lanceur d'installation ne peut pas démarrer : ce disque est monté sans le droit d'exécuter des programmes. Montez-le avec ce droit (option « exec ») puis relancez autorun.sh." \
+      tell "$(say "Le lanceur d'installation ne peut pas démarrer : ce disque est monté sans le droit d'exécuter des programmes. Montez-le avec ce droit (option « exec ») puis relancez autorun.sh." \
         "The installation launcher cannot start: this disc is mounted without the right to run programs. Mount it with that right (option \"exec\"), then run autorun.sh again.")" ;;
     *)
       tell "$(say "Le lanceur d'installation de ce disque n'a pas le droit d'être exécuté." \
