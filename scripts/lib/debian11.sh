@@ -20,8 +20,12 @@ ensure_debian11_root() {
   # mmdebstrap fetches every package in one apt run and unpacks them in one
   # go: about a quarter of debootstrap's time here.
   ensure_packages mmdebstrap
-  local partial="$debian11_root.partial"
-  rm -rf "$partial"
+  local partial="$debian11_root.partial" mount
+  # A run stopped while mmdebstrap worked may have left its mounts (/proc,
+  # /sys, /dev) in the partial root: undone first, and never crossed.
+  while read -r mount; do umount -l "$mount" 2>/dev/null || true; done < <(
+    findmnt -rn -o TARGET | grep -F "$partial/" | sort -r)
+  rm -rf --one-file-system "$partial"
   mkdir -p "$(dirname "$debian11_root")"
   echo "Making the Debian 11 root in $debian11_root (once; a few minutes; log: $partial.log)"
   if ! mmdebstrap --variant=minbase --include="$debian11_packages" bullseye "$partial" 2>&1 |
