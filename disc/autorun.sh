@@ -3,8 +3,9 @@
 # in the disc's root, so this file needs no execute bit. It starts the launcher
 # built for this machine's processor from the folder this script lies in,
 # passes it nothing and leaves the shell. When there is no launcher it can run,
-# it says why in a window as well as on standard error: the desktop's autorun
-# prompt shows no standard error.
+# it says why in a window as well as on standard error, in French or English
+# as the launcher would speak: the desktop's autorun prompt shows no standard
+# error.
 
 # The system's tools, whatever search path the caller had: an empty or relative
 # entry would take a folder of the disc for a folder of tools. The launcher
@@ -22,7 +23,35 @@ case $0 in
 esac
 [ -n "$here" ] || here=/
 
-title="Lanceur d'installation"
+# The language, chosen as the launcher chooses its own: the messages locale is
+# the first set of LC_ALL, LC_MESSAGES and LANG; unless it is the C locale,
+# the entries of LANGUAGE come before it; the first that names a language the
+# launcher speaks wins, whatever its territory, codeset or modifier. French
+# when none does.
+language=fr
+locale=${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}
+case $locale in
+  '' | C | POSIX) ;;
+  *)
+    set -f
+    old_ifs=$IFS
+    IFS=:
+    for wanted in ${LANGUAGE:-} $locale; do
+      case ${wanted%%[._@-]*} in
+        en | fr) language=${wanted%%[._@-]*}; break ;;
+      esac
+    done
+    IFS=$old_ifs
+    set +f
+    ;;
+esac
+
+# say FRENCH ENGLISH: the text in the chosen language.
+say() {
+  if [ "$language" = en ]; then printf '%s' "$2"; else printf '%s' "$1"; fi
+}
+
+title=$(say "Lanceur d'installation" "Installation launcher")
 
 # The core fonts of xmessage know Latin-1, not UTF-8.
 latin1() { printf '%s' "$1" | iconv -f UTF-8 -t ISO-8859-1//TRANSLIT; }
@@ -43,6 +72,7 @@ tell() {
   fi
 }
 
+# The launcher's name for each processor, as the disc names it: Install.NAME.
 case $(uname -m) in
   x86_64 | amd64) processor=x86_64 ;;
   aarch64 | arm64) processor=aarch64 ;;
@@ -58,16 +88,45 @@ for name in Install install; do
   fi
 done
 if [ -z "$launcher" ]; then
-  tell "Ce disque n'a pas de lanceur d'installation pour les processeurs de cet ordinateur ($processor)."
+  tell "$(say "Ce disque n'a pas de lanceur d'installation pour les processeurs de cet ordinateur ($processor)." \
+    "This disc has no installation launcher for this computer's processors ($processor).")"
   exit 1
 fi
 if [ ! -x "$launcher" ]; then
   case ,$(findmnt -n -o OPTIONS -T "$launcher" 2>/dev/null), in
     *,noexec,*)
-      tell "Le lanceur d'installation ne peut pas démarrer : ce disque est monté sans le droit d'exécuter des programmes. Montez-le avec ce droit (option « exec ») puis relancez autorun.sh." ;;
+      tell "$(say "Le lanceur d'installation ne peut pas démarrer : ce disque est monté sans le droit d'exécuter des programmes. Montez-le avec ce droit (option « exec ») puis relancez autorun.sh." \
+        "The installation launcher cannot start: this disc is mounted without the right to run programs. Mount it with that right (option \"exec\"), then run autorun.sh again.")" ;;
     *)
-      tell "Le lanceur d'installation de ce disque n'a pas le droit d'être exécuté." ;;
+      tell "$(say "Le lanceur d'installation de ce disque n'a pas le droit d'être exécuté." \
+        "The installation launcher on this disc is not allowed to run.")" ;;
   esac
+  exit 1
+fi
+
+# Whether the system's loader accepts the launcher: a launcher it refuses
+# would end before its window shows, and the user would see nothing at all.
+refusal=$("$launcher" --version 2>&1 >/dev/null)
+status=$?
+if [ "$status" -ne 0 ]; then
+  needed=$(printf '%s\n' "$refusal" | sed -n "s/.*version .GLIBC_\([0-9.]*\). not found.*/\1/p" |
+    sort -t. -k1,1n -k2,2n | tail -n 1)
+  library=$(printf '%s\n' "$refusal" | sed -n 's/.*error while loading shared libraries: \([^:]*\):.*/\1/p' | head -n 1)
+  if [ -n "$needed" ]; then
+    have=$(getconf GNU_LIBC_VERSION 2>/dev/null | sed -n 's/^glibc //p')
+    tell "$(say "Le lanceur d'installation ne peut pas démarrer : ce système est trop ancien. Il demande la bibliothèque C glibc $needed ou plus récente${have:+ ; ce système a la glibc $have}." \
+      "The installation launcher cannot start: this system is too old. It needs the C library glibc $needed or newer${have:+; this system has glibc $have}.")"
+  elif [ -n "$library" ]; then
+    tell "$(say "Le lanceur d'installation ne peut pas démarrer : il manque à ce système la bibliothèque $library." \
+      "The installation launcher cannot start: this system lacks the library $library.")"
+  elif [ "$status" -eq 126 ] || [ "$status" -eq 127 ]; then
+    # The kernel or the loader refused the program itself.
+    tell "$(say "Le lanceur d'installation ne peut pas démarrer : ce système n'exécute pas les programmes pour processeurs $processor." \
+      "The installation launcher cannot start: this system does not run programs for $processor processors.")"
+  else
+    tell "$(say "Le lanceur d'installation ne démarre pas sur ce système : $(printf '%s\n' "$refusal" | head -n 1)" \
+      "The installation launcher does not start on this system: $(printf '%s\n' "$refusal" | head -n 1)")"
+  fi
   exit 1
 fi
 if [ -n "$caller_path_set" ]; then PATH=$caller_path; else unset PATH; fi

@@ -33,6 +33,9 @@ test_packages=(
   clang libclang-rt-dev
   x11-apps strace shared-mime-info libglib2.0-bin valgrind zenity
   osslsigncode openssl
+  # The disc's launcher built in a Debian 11 root; Install.exe signed with a
+  # key in a PKCS#11 token and dated by a local time-stamping authority.
+  mmdebstrap softhsm2 libengine-pkcs11-openssl python3
   dbus-daemon dbus-bin at-spi2-core libatk-bridge2.0-0 python3-pyatspi
 )
 
@@ -50,10 +53,16 @@ windows_packages=(
 # than failing at once.
 apt_lock_wait=(-o DPkg::Lock::Timeout=600)
 
+# A package counts as installed under its own name or when an installed
+# package provides it: Debian 13 and Ubuntu 24.04 renamed libraries for 64-bit
+# time (libatk-bridge2.0-0t64 provides libatk-bridge2.0-0).
 ensure_packages() {
-  local missing=()
+  local missing=() provided
+  provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+    sed -n 's/^ii *|//p' | tr ',' '\n' | sed 's/^ *//; s/[ :].*//')
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      grep -qxF -- "$p" <<<"$provided" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing Debian packages: ${missing[*]}"

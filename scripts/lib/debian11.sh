@@ -20,8 +20,12 @@ ensure_debian11_root() {
   # mmdebstrap fetches every package in one apt run and unpacks them in one
   # go: about a quarter of debootstrap's time here.
   ensure_packages mmdebstrap
-  local partial="$debian11_root.partial"
-  rm -rf "$partial"
+  local partial="$debian11_root.partial" mount
+  # A run stopped while mmdebstrap worked may have left its mounts (/proc,
+  # /sys, /dev) in the partial root: undone first, and never crossed.
+  while read -r mount; do umount -l "$mount" 2>/dev/null || true; done < <(
+    findmnt -rn -o TARGET | grep -F "$partial/" | sort -r)
+  rm -rf --one-file-system "$partial"
   mkdir -p "$(dirname "$debian11_root")"
   echo "Making the Debian 11 root in $debian11_root (once; a few minutes; log: $partial.log)"
   if ! mmdebstrap --variant=minbase --include="$debian11_packages" bullseye "$partial" 2>&1 |
@@ -48,10 +52,11 @@ ensure_debian11_packages() {
 }
 
 # debian11_run COMMAND...: runs COMMAND inside the root with a clean environment
-# (but for the dates the build stamps).
+# (but for the dates the build stamps and the number of jobs it may run).
 debian11_run() {
   chroot "$debian11_root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
-    ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} "$@"
+    ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
+    ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL"} "$@"
 }
 
 # debian11_build EDITION: builds the disc's files of EDITION in the root and
@@ -64,7 +69,18 @@ debian11_build() {
   tar -C "$repo_root" --exclude=./build --exclude=./.git -cf - . | tar -C "$debian11_root/src" -xf -
   debian11_run cmake -S /src -B "/build/$edition" -G Ninja -DCMAKE_BUILD_TYPE="$disc_build_type" \
     -DLAUNCHER_EDITION="$edition" -DLAUNCHER_TESTS=OFF -DLAUNCHER_BENCH=OFF >/dev/null
-  debian11_run cmake --build "/build/$edition" --target Install artwork
+  # The compiler names the sources by their place in the root: named by their
+  # place in the repository, an error points at the file to mend.
+  debian11_run cmake --build "/build/$edition" --target Install artwork 2>&1 | sed -u 's#\(^\|[ (]\)/src/#\1#g'
   rm -rf "$debian11_root/disc-root/$edition"
   debian11_run cmake --install "/build/$edition" --component disc --prefix "/disc-root/$edition" >/dev/null
+}
+
+# debian11_disc_launcher EDITION: the disc's Linux files of EDITION as the
+# default scripts/make-disc builds them, in $debian11_root/disc-root/EDITION,
+# and the check that its launcher loads on every system it is for.
+debian11_disc_launcher() {
+  ensure_debian11_root
+  debian11_build "$1"
+  "$repo_root/disc/check-portable" --glibc-max 2.31 "$debian11_root/disc-root/$1"/Install.*
 }

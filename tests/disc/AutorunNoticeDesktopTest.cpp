@@ -1,7 +1,8 @@
 // autorun.sh on a desktop, where its standard error goes nowhere the user
 // looks: when it has no launcher it can run (the medium is mounted without
-// the right to run programs, or the disc has none for this processor), it
-// says why in a window, and on standard error as well.
+// the right to run programs, the disc has none for this processor, or the
+// system's loader refuses it), it says why in a window, in the user's
+// language, and on standard error as well.
 #include <sys/mount.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/Desktop.h"
 
@@ -41,20 +43,25 @@ class AutorunNoticeDesktopTest : public e2e::DesktopTest {
   }
 
   // The disc's root: autorun.sh and a launcher named for `processor`.
-  void LayDisc(const std::string& processor) {
+  void LayDisc(const std::string& processor, const std::string& launcher = "echo launched\n") {
     fs::copy_file(AUTORUN_SCRIPT, medium_ / "autorun.sh");
-    std::ofstream(medium_ / ("Install." + processor)) << "#!/bin/sh\necho launched\n";
+    std::ofstream(medium_ / ("Install." + processor)) << "#!/bin/sh\n" << launcher;
     fs::permissions(medium_ / ("Install." + processor), fs::perms::owner_all);
   }
 
-  // Runs autorun.sh as the desktop does; expects it to show a window, which
-  // it closes as its button would; returns what autorun.sh wrote on stderr.
-  std::string NoticeOfAutorun() {
-    e2e::Program& autorun = desktop().Start("env", {"-C", medium_.string(), "/bin/sh", "autorun.sh"});
+  // Runs autorun.sh as the desktop does, in the C locale or in `lang`;
+  // expects it to show a window titled `title`, which it closes as its button
+  // would; returns what autorun.sh wrote on stderr.
+  std::string NoticeOfAutorun(const std::string& lang = "",
+                              const std::string& title = "Lanceur d'installation") {
+    std::vector<std::string> arguments = {"-C", medium_.string()};
+    if (!lang.empty()) arguments.insert(arguments.end(), {"-u", "LC_ALL", "-u", "LANGUAGE", "LANG=" + lang});
+    arguments.insert(arguments.end(), {"/bin/sh", "autorun.sh"});
+    e2e::Program& autorun = desktop().Start("env", arguments);
     std::optional<e2e::WindowId> notice;
     desktop().WaitUntil([&] {
       for (e2e::WindowId window : desktop().ClientWindows())
-        if (desktop().TextProperty(window, "WM_NAME") == "Lanceur d'installation") notice = window;
+        if (desktop().TextProperty(window, "WM_NAME") == title) notice = window;
       return notice.has_value();
     });
     EXPECT_TRUE(notice) << autorun.Stderr();
@@ -88,6 +95,20 @@ TEST_F(AutorunNoticeDesktopTest, ADiscWithoutALauncherForThisProcessorIsExplaine
   const std::string notice = NoticeOfAutorun();
   EXPECT_TRUE(notice.starts_with(
       "autorun.sh: Ce disque n'a pas de lanceur d'installation pour les processeurs de cet ordinateur ("))
+      << notice;
+}
+
+TEST_F(AutorunNoticeDesktopTest, ALauncherTheLoaderRefusesIsExplainedInAWindowInTheUsersLanguage) {
+  struct utsname system {};
+  uname(&system);
+  const std::string machine = system.machine;
+  // What the loader of an older system says of a launcher built on a newer one.
+  LayDisc(machine == "aarch64" || machine == "arm64" ? "aarch64" : "x86_64",
+          "echo \"$0: /lib/libc.so.6: version \\`GLIBC_2.35' not found (required by $0)\" >&2\nexit 1\n");
+  const std::string notice = NoticeOfAutorun("en_US.UTF-8", "Installation launcher");
+  EXPECT_TRUE(
+      notice.starts_with("autorun.sh: The installation launcher cannot start: this system is too old. It "
+                         "needs the C library glibc 2.35 or newer"))
       << notice;
 }
 

@@ -1,8 +1,9 @@
 // autorun.sh on its own, in a folder laid out as a disc's root: which of the
 // launchers it finds it starts, under the name the disc shows; it says so when
-// the disc has none for this processor; and no name of the folder and no
-// search path of the caller leads it to run anything but the disc's own
-// launcher and the system's own tools.
+// the disc has none for this processor, or when the system's loader refuses
+// the launcher, naming the reason, in the language the launcher would speak;
+// and no name of the folder and no search path of the caller leads it to run
+// anything but the disc's own launcher and the system's own tools.
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -54,12 +55,14 @@ class AutorunScript : public ::testing::Test {
   void TearDown() override { fs::remove_all(scratch_); }
 
   // A disc's root at `folder` with autorun.sh and the given launchers, each
-  // saying its own path and, after a tab, the search path it got.
+  // answering --version as the launcher does and otherwise saying its own
+  // path and, after a tab, the search path it got.
   void LayDisc(const fs::path& folder, const std::vector<std::string>& launchers) {
     fs::create_directories(folder);
     fs::copy_file(AUTORUN_SCRIPT, folder / "autorun.sh");
     for (const std::string& launcher : launchers)
-      WriteProgram(folder / launcher, "printf '%s\\t%s\\n' \"$0\" \"$PATH\"\n");
+      WriteProgram(folder / launcher,
+                   "[ \"$1\" = --version ] && exit 0\nprintf '%s\\t%s\\n' \"$0\" \"$PATH\"\n");
   }
 
   // Runs "/bin/sh SCRIPT" in `folder` with `environment`; its exit code.
@@ -143,6 +146,84 @@ TEST_F(AutorunScript, CallsTheSystemsToolsWhateverTheCallersSearchPathAndGivesTh
     EXPECT_EQ(RunAutorun(disc, "autorun.sh", {"PATH=" + callerPath, "DISPLAY="}), 0) << autorun_->Stderr();
     EXPECT_EQ(autorun_->Stdout(), "./" + launcher + "\t" + callerPath + "\n");
     EXPECT_FALSE(fs::exists(disc / "uname-ran"));
+  }
+}
+
+TEST_F(AutorunScript, SpeaksTheLanguageTheLauncherWouldSpeak) {
+  const std::string french = "autorun.sh: Ce disque n'a pas de lanceur d'installation";
+  const std::string english = "autorun.sh: This disc has no installation launcher";
+  const struct {
+    std::vector<std::string> environment;
+    const std::string& said;
+  } cases[] = {
+      {{}, french},
+      {{"LANG=en_US.UTF-8"}, english},
+      {{"LANG=fr_FR.UTF-8"}, french},
+      {{"LANG=de_DE.UTF-8"}, french},
+      {{"LANG=C", "LANGUAGE=en"}, french},  // the C locale: LANGUAGE does not count
+      {{"LANG=POSIX", "LANGUAGE=en"}, french},
+      {{"LANG=de_DE.UTF-8", "LANGUAGE=de:en_GB:fr"}, english},
+      {{"LANG=en_US.UTF-8", "LANGUAGE=pt-BR::fr_CA"}, french},
+      {{"LC_ALL=en_GB", "LC_MESSAGES=fr_FR", "LANG=fr_FR"}, english},
+      {{"LC_MESSAGES=en_IE.ISO-8859-1@euro", "LANG=fr_FR"}, english},
+      {{"LC_ALL=fr_FR.UTF-8", "LANG=en_US.UTF-8"}, french},
+      {{"LANG=en*"}, french},  // a pattern, not a name
+  };
+  const fs::path disc = scratch_ / "disc";
+  LayDisc(disc, {});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.environment));
+    std::vector<std::string> environment = {"DISPLAY=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="};
+    environment.insert(environment.end(), c.environment.begin(), c.environment.end());
+    EXPECT_EQ(RunAutorun(disc, "autorun.sh", environment), 1);
+    EXPECT_EQ(autorun_->Stderr().substr(0, c.said.size()), c.said) << autorun_->Stderr();
+  }
+}
+
+// What the system's loader says when it refuses a program, as the launcher's
+// check hears it: the launcher must not start, and the window names why.
+TEST_F(AutorunScript, SaysWhyTheSystemRefusesTheLauncher) {
+  const std::string launcher = "Install." + ThisProcessor();
+  const struct {
+    const char* refusal;
+    std::string loader;  // the stand-in's answer to --version
+    std::string english;
+    std::string french;
+  } cases[] = {
+      {"a C library too old",
+       "echo \"$0: /lib/libc.so.6: version \\`GLIBC_2.34' not found (required by $0)\" >&2\n"
+       "echo \"$0: /lib/libc.so.6: version \\`GLIBC_2.35' not found (required by $0)\" >&2\nexit 1\n",
+       "this system is too old. It needs the C library glibc 2.35 or newer",
+       "ce système est trop ancien. Il demande la bibliothèque C glibc 2.35 ou plus récente"},
+      {"a missing library",
+       "echo \"$0: error while loading shared libraries: libcairo.so.2: cannot open shared object file: No "
+       "such "
+       "file or directory\" >&2\nexit 127\n",
+       "The installation launcher cannot start: this system lacks the library libcairo.so.2.",
+       "Le lanceur d'installation ne peut pas démarrer : il manque à ce système la bibliothèque "
+       "libcairo.so.2."},
+      {"no loader for the processor", "exit 127\n",
+       "The installation launcher cannot start: this system does not run programs for " + ThisProcessor() +
+           " processors.",
+       "Le lanceur d'installation ne peut pas démarrer : ce système n'exécute pas les programmes pour "
+       "processeurs " +
+           ThisProcessor() + "."},
+      {"another fault", "echo 'Segmentation fault' >&2\nexit 139\n",
+       "The installation launcher does not start on this system: Segmentation fault",
+       "Le lanceur d'installation ne démarre pas sur ce système : Segmentation fault"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    fs::remove_all(scratch_);
+    const fs::path disc = scratch_ / "disc";
+    LayDisc(disc, {});
+    WriteProgram(disc / launcher, "if [ \"$1\" = --version ]; then\n" + c.loader + "fi\ntouch started\n");
+    for (const auto& [lang, said] :
+         {std::pair{"LANG=en_US.UTF-8", c.english}, std::pair{"LANG=fr_FR.UTF-8", c.french}}) {
+      EXPECT_EQ(RunAutorun(disc, "autorun.sh", {"DISPLAY=", "LANGUAGE=", "LC_ALL=", lang}), 1);
+      EXPECT_NE(autorun_->Stderr().find(said), std::string::npos) << autorun_->Stderr();
+      EXPECT_FALSE(fs::exists(disc / "started")) << "the refused launcher was started";
+    }
   }
 }
 

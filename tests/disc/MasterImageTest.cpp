@@ -1,5 +1,6 @@
-// Mastering a publisher's folders: what a disc cannot carry safely is refused,
-// each faulty file named, and no image is left; a mastered disc names its
+// Mastering a publisher's folders: what a disc cannot carry safely (or would
+// replace with its own) is refused, each faulty file named, and no image is
+// left, not even a part; a mastered disc names its
 // publisher and application, carries a checksum list that verifies from its
 // root, shows both views the files that links lead to, and keeps the
 // Linux-only files out of the Windows view.
@@ -15,8 +16,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -87,11 +88,11 @@ class MasterImageTest : public ::testing::Test {
 TEST_F(MasterImageTest, RefusesWhatADiscCannotCarryNamingEachFile) {
   const struct {
     const char* what;
-    const char* name;  // the faulty file, made in the content's INSTALL folder
+    const char* name;                           // the faulty file, from the content's root
     std::function<bool(const fs::path&)> make;  // false when this user cannot make it
   } cases[] = {
-      {"a named pipe", "pipe", [](const fs::path& p) { return mkfifo(p.c_str(), 0644) == 0; }},
-      {"a socket", "socket",
+      {"a named pipe", "INSTALL/pipe", [](const fs::path& p) { return mkfifo(p.c_str(), 0644) == 0; }},
+      {"a socket", "INSTALL/socket",
        [](const fs::path& p) {
          const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
          sockaddr_un address{};
@@ -101,20 +102,31 @@ TEST_F(MasterImageTest, RefusesWhatADiscCannotCarryNamingEachFile) {
          close(fd);
          return made;
        }},
-      {"a device node", "null",
+      {"a device node", "INSTALL/null",
        [](const fs::path& p) { return mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0; }},
-      {"a link outside the content", "passwd.lnk",
+      {"a link outside the content", "INSTALL/passwd.lnk",
        [](const fs::path& p) { return symlink("/etc/passwd", p.c_str()) == 0; }},
-      {"a link to nothing", "gone.lnk", [](const fs::path& p) { return symlink("gone", p.c_str()) == 0; }},
-      {"a link round in a loop", "up", [](const fs::path& p) { return symlink("..", p.c_str()) == 0; }},
-      {"a name Windows forbids", "a:b.txt", [](const fs::path& p) { return !!std::ofstream(p); }},
-      {"a name only the letter case tells apart", "setup.exe",
+      {"a link to nothing", "INSTALL/gone.lnk",
+       [](const fs::path& p) { return symlink("gone", p.c_str()) == 0; }},
+      {"a link round in a loop", "INSTALL/up",
+       [](const fs::path& p) { return symlink("..", p.c_str()) == 0; }},
+      {"a name Windows forbids", "INSTALL/a:b.txt", [](const fs::path& p) { return !!std::ofstream(p); }},
+      {"a name only the letter case tells apart", "INSTALL/setup.exe",
        [](const fs::path& p) { return !!std::ofstream(p); }},
-      {"a name that is not UTF-8", "\xff.txt", [](const fs::path& p) { return !!std::ofstream(p); }},
+      {"a name that is not UTF-8", "INSTALL/\xff.txt", [](const fs::path& p) { return !!std::ofstream(p); }},
+      // Sparse: it takes no room on the scratch disc.
+      {"a file larger than ISO 9660 records", "INSTALL/data.cab",
+       [](const fs::path& p) {
+         std::ofstream(p).put('x');
+         std::error_code error;
+         fs::resize_file(p, 4294967296, error);
+         return !error;
+       }},
+      {"the disc's own checksum list", "sha256sums", [](const fs::path& p) { return !!std::ofstream(p); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path faulty = content_ / "INSTALL" / c.name;
+    const fs::path faulty = content_ / c.name;
     if (!c.make(faulty)) {
       // Device nodes: only root may make them.
       std::cout << "not tried here (cannot make it): " << c.what << "\n";
@@ -124,9 +136,10 @@ TEST_F(MasterImageTest, RefusesWhatADiscCannotCarryNamingEachFile) {
 
     const Outcome master = Master();
     EXPECT_FALSE(master.succeeded);
-    EXPECT_NE(master.err.find(std::string("INSTALL/") + (c.name[0] == '\xff' ? "\\377" : c.name)),
-              std::string::npos)
-        << master.err;
+    std::string named = c.name;
+    if (const std::size_t byte = named.find('\xff'); byte != std::string::npos)
+      named.replace(byte, 1, "\\377");
+    EXPECT_NE(master.err.find(named), std::string::npos) << master.err;
     EXPECT_FALSE(fs::exists(image_)) << "an image was left";
     fs::remove(faulty);
   }
@@ -178,7 +191,8 @@ TEST_F(MasterImageTest, ChecksumListVerifiesFromTheMediumsRoot) {
   EXPECT_FALSE(fs::is_symlink(disc.Path("Docs/Setup.exe")));
   EXPECT_EQ(ReadFile(disc.Path("Docs/Setup.exe")), "setup\n");
 
-  const Outcome check = RunTool("sh", {"-c", "cd \"$1\" && sha256sum --strict -c SHA256SUMS", "sh", disc.Root()});
+  const Outcome check =
+      RunTool("sh", {"-c", "cd \"$1\" && sha256sum --strict -c SHA256SUMS", "sh", disc.Root()});
   EXPECT_TRUE(check.succeeded) << check.out << check.err;
   std::vector<std::string> listed;
   std::istringstream lines(ReadFile(disc.Path("SHA256SUMS")));
@@ -229,9 +243,10 @@ TEST_F(MasterImageTest, MastersAgainOnlyWhenTheToolCrashedInItsShutdown) {
     SCOPED_TRACE(c.what);
     fs::remove(calls);
     fs::remove(image_);
-    const Outcome master = Master({"PATH=" + bin.string() + ":" + getenv("PATH"), "REAL_XORRISO=" + real_tool,
-                                   "CALLS=" + calls.string(), "FAILING_CALLS=" + std::to_string(c.failing_calls),
-                                   "FAILURE=" + c.failure});
+    const Outcome master =
+        Master({"PATH=" + bin.string() + ":" + getenv("PATH"), "REAL_XORRISO=" + real_tool,
+                "CALLS=" + calls.string(), "FAILING_CALLS=" + std::to_string(c.failing_calls),
+                "FAILURE=" + c.failure});
     EXPECT_EQ(master.succeeded, c.succeeds) << master.err;
     const std::string made = ReadFile(calls);
     EXPECT_EQ(std::count(made.begin(), made.end(), '\n'), c.calls);
@@ -240,6 +255,7 @@ TEST_F(MasterImageTest, MastersAgainOnlyWhenTheToolCrashedInItsShutdown) {
     } else {
       EXPECT_NE(master.err.find(c.failure), std::string::npos) << master.err;
       EXPECT_FALSE(fs::exists(image_)) << "an image was left";
+      EXPECT_FALSE(fs::exists(scratch_ / ".disc.iso.partial")) << "a part of an image was left";
     }
   }
 }
