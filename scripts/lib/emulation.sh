@@ -22,23 +22,24 @@ with_arm64_emulation() {
   # The user namespace's map is written from outside, once it exists: the
   # inner shell waits for it, so that what it starts is root in there.
   unshare --user --mount --pid --fork --mount-proc --kill-child \
-    sh -c 'read -r _ <"$1" && shift 2 && mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc &&
+    sh -c 'read -r _ <"$1" && shift && mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc &&
       printf %s "$1" >/proc/sys/fs/binfmt_misc/register && shift && exec "$@"' \
-    sh "$ready" with_arm64_emulation \
-    ":qemu-aarch64:M::$arm64_elf_magic:$arm64_elf_mask:/usr/bin/qemu-aarch64-static:F" "$@" &
+    with_arm64_emulation "$ready" ":qemu-aarch64:M::$arm64_elf_magic:$arm64_elf_mask:/usr/bin/qemu-aarch64-static:F" "$@" &
   pid=$!
   # Stopped from outside, it stops everything in there: the namespace's
   # first process dies with unshare, and the kernel ends all the others.
   local caller_trap
   caller_trap=$(trap -p TERM)
   trap 'kill "$pid" 2>/dev/null' TERM
-  while [ "$(readlink "/proc/$pid/ns/user")" = "$(readlink /proc/self/ns/user)" ]; do
-    kill -0 "$pid" 2>/dev/null || break
+  while [ "$(readlink "/proc/$pid/ns/user")" = "$(readlink /proc/self/ns/user)" ] && kill -0 "$pid" 2>/dev/null; do
     sleep 0.01
   done
-  echo '0 0 4294967295' >"/proc/$pid/uid_map"
-  echo '0 0 4294967295' >"/proc/$pid/gid_map"
-  echo >"$ready"
+  # unshare failed (it said why) when it is gone: no one would read the go-ahead.
+  if kill -0 "$pid" 2>/dev/null; then
+    echo '0 0 4294967295' >"/proc/$pid/uid_map"
+    echo '0 0 4294967295' >"/proc/$pid/gid_map"
+    echo >"$ready"
+  fi
   rm -f "$ready"
   wait "$pid" || status=$?
   eval "${caller_trap:-trap - TERM}"
