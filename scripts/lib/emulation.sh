@@ -20,17 +20,25 @@ with_arm64_emulation() {
   ready=$(mktemp -u)
   mkfifo "$ready"
   # The user namespace's map is written from outside, once it exists: the
-  # inner shell waits for it, so that what it starts is root in there.
-  unshare --user --mount --pid --fork --mount-proc --kill-child \
+  # inner shell waits for it, so that what it starts is root in there. That
+  # shell stays as the namespace's first process, which ignores the signals it
+  # does not catch, as the first process of a system does: on TERM it ends
+  # everything in there. Started in the background to be waited for, it
+  # keeps the caller's standard input.
+  unshare --user --mount --pid --fork --mount-proc \
     sh -c 'read -r _ <"$1" && shift && mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc &&
-      printf %s "$1" >/proc/sys/fs/binfmt_misc/register && shift && exec "$@"' \
-    with_arm64_emulation "$ready" ":qemu-aarch64:M::$arm64_elf_magic:$arm64_elf_mask:/usr/bin/qemu-aarch64-static:F" "$@" &
+      printf %s "$1" >/proc/sys/fs/binfmt_misc/register && shift || exit 1
+      trap "kill -KILL -1; exit 143" TERM
+      exec 3<&0
+      "$@" <&3 3<&- &
+      wait $!' \
+    with_arm64_emulation "$ready" ":qemu-aarch64:M::$arm64_elf_magic:$arm64_elf_mask:/usr/bin/qemu-aarch64-static:F" "$@" <&0 &
   pid=$!
-  # Stopped from outside, it stops everything in there: the namespace's
-  # first process dies with unshare, and the kernel ends all the others.
+  # Stopped from outside, it stops everything in there (unshare itself ignores
+  # TERM and waits for the namespace's first process).
   local caller_trap
   caller_trap=$(trap -p TERM)
-  trap 'kill "$pid" 2>/dev/null' TERM
+  trap 'kill -TERM $(cat "/proc/$pid/task/$pid/children" 2>/dev/null) 2>/dev/null' TERM
   while [ "$(readlink "/proc/$pid/ns/user")" = "$(readlink /proc/self/ns/user)" ] && kill -0 "$pid" 2>/dev/null; do
     sleep 0.01
   done
@@ -42,6 +50,8 @@ with_arm64_emulation() {
   fi
   rm -f "$ready"
   wait "$pid" || status=$?
+  # A TERM cut the first wait short.
+  wait "$pid" 2>/dev/null || true
   eval "${caller_trap:-trap - TERM}"
   return "$status"
 }
