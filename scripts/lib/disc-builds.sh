@@ -14,6 +14,82 @@ build_linux_disc_files() {
   cmake --install "$build" --component disc --prefix "$build/disc-root" >/dev/null
 }
 
+# linux_processors LIST NATIVE: the processors of make-disc's --arch LIST, in
+# its order, each once: x86-64 and arm64 when LIST is empty, x86-64 alone when
+# NATIVE is yes (a disc for this machine). Fails on a processor it cannot build.
+linux_processors() {
+  local list=$1 processor chosen=" "
+  if [ -z "$list" ]; then
+    list=x86-64,arm64
+    [ "$2" = yes ] && list=x86-64
+  fi
+  for processor in ${list//,/ }; do
+    case $processor in
+      x86-64 | x86_64 | amd64) processor=x86-64 ;;
+      arm64 | aarch64) processor=arm64 ;;
+      *) echo "error: no Linux launcher for the processor $processor (x86-64 or arm64)" >&2; return 2 ;;
+    esac
+    case $chosen in *" $processor "*) ;; *) chosen+="$processor " ;; esac
+  done
+  echo $chosen
+}
+
+# debian11_architectures PROCESSORS NATIVE: the Debian architectures of the
+# roots that the Linux launchers of PROCESSORS are built in (all but a native
+# x86-64 build).
+debian11_architectures() {
+  local processor
+  for processor in $1; do
+    case $processor in
+      x86-64) [ "$2" = yes ] || echo amd64 ;;
+      arm64) echo arm64 ;;
+    esac
+  done
+}
+
+# build_linux_launchers BUILD_ROOT EDITION NATIVE PROCESSORS: builds the Linux
+# launcher for each of PROCESSORS (x86-64 with this machine's compiler when
+# NATIVE is yes, else in its Debian 11 root), checks what each asks of the
+# system, and lays out the Linux files of the disc's root in $linux_root: the
+# first build's, and every other build's launcher beside its own.
+build_linux_launchers() {
+  local build_root=$1 edition=$2 native=$3 processor began root folders=()
+  for processor in $4; do
+    began=$SECONDS
+    if [ "$processor" = x86-64 ] && [ "$native" = yes ]; then
+      echo "-- x86-64, with this machine's compiler"
+      run_job build_linux_disc_files "$build_root" "$edition"
+      root="$build_root/linux-$edition/disc-root"
+      report_native_floor "$root"/Install.*
+    else
+      debian11_use "$([ "$processor" = x86-64 ] && echo amd64 || echo arm64)"
+      echo "-- $processor, in $debian11_root"
+      run_job debian11_disc_launcher "$edition"
+      root="$debian11_root/disc-root/$edition"
+    fi
+    echo "-- $processor: $((SECONDS - began)) s"
+    folders+=("$root")
+  done
+  linux_root="$build_root/linux-disc-root"
+  rm -rf "$linux_root"
+  cp -a "${folders[0]}" "$linux_root"
+  local folder
+  for folder in "${folders[@]:1}"; do
+    cp -a "$folder"/Install.* "$linux_root"/
+  done
+}
+
+# report_native_floor LAUNCHER: what a launcher built with this machine's
+# compiler asks of the system, and the oldest C library it starts with.
+report_native_floor() {
+  local portability floor
+  portability=$("$repo_root/disc/check-portable" "$1")
+  echo "$portability"
+  floor=$(sed -n 's/^highest GLIBC_: //p' <<<"$portability")
+  echo "This Linux launcher needs glibc $floor or newer: built with --native, it does not start on" \
+    "systems with an older C library (Debian 11 and Ubuntu 20.04 have 2.31; without --native it is built for them)."
+}
+
 # build_windows_disc_files BUILD_ROOT EDITION: cross-builds Install.exe with
 # the two build tools it needs from a native build, and lays out the Windows
 # files of the disc's root in BUILD_ROOT/windows-EDITION/disc-root.
