@@ -6,10 +6,12 @@
 #include <exception>
 #include <memory>
 
+#include "launcher/CarriedFace.h"
 #include "launcher/PlatformEntry.h"
 #include "launcher/Startup.h"
 #include "launcher/StartupError.h"
 #include "os/posix/PosixOsServices.h"
+#include "os/posix/ProgramReadAhead.h"
 #include "resources/Resources.h"
 #include "texts/LanguageChoice.h"
 #include "texts/LaunchTexts.h"
@@ -33,6 +35,10 @@ texts::LaunchTexts TextsTheEnvironmentAsksFor() {
 }  // namespace
 
 int RunOnPlatform(std::span<char* const> arguments, const ProgramIdentity& identity) {
+  // First of all: from a disc, reading the program in one pass beats reading
+  // it in the order start-up touches it.
+  os::posix::ReadProgramAhead(resources::PictureArea());
+  ui::graphics::UseEmbeddedFace(CarriedFace());
   const texts::LaunchTexts texts = TextsTheEnvironmentAsksFor();
   if (auto status = AnswerCommandLine(arguments, identity, texts, stdout, stderr)) return *status;
   std::unique_ptr<ui::x11::X11Backend> backend;
