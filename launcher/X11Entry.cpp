@@ -32,12 +32,17 @@ texts::LaunchTexts TextsTheEnvironmentAsksFor() {
       texts::ChooseLanguage(texts::RequestedLanguages(variables), texts::CarriedLanguages()));
 }
 
+// From a disc, reading the program in one pass beats reading it in the order
+// start-up touches it, and the C++ runtime's own start touches it first: so
+// this runs before every initialiser, the one thing the program does then.
+void ReadProgramAheadFirst(int, char**, char**) { os::posix::ReadProgramAhead(resources::PictureArea()); }
+
+[[gnu::section(".preinit_array"), gnu::used]] void (*readProgramAheadFirst)(int, char**, char**) =
+    ReadProgramAheadFirst;
+
 }  // namespace
 
 int RunOnPlatform(std::span<char* const> arguments, const ProgramIdentity& identity) {
-  // First of all: from a disc, reading the program in one pass beats reading
-  // it in the order start-up touches it.
-  os::posix::ReadProgramAhead(resources::PictureArea());
   ui::graphics::UseEmbeddedFace(CarriedFace());
   const texts::LaunchTexts texts = TextsTheEnvironmentAsksFor();
   if (auto status = AnswerCommandLine(arguments, identity, texts, stdout, stderr)) return *status;

@@ -14,8 +14,4 @@ std::optional<std::string_view> FindText(std::string_view name) {
   return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 }
 
-Bytes PictureArea() {
-  return embedded::pictures;
-}
-
 }  // namespace resources

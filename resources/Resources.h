@@ -30,7 +30,6 @@ struct Entry {
 };
 // Ends with an entry whose name is empty.
 extern const Entry table[];
-extern const Bytes pictures;
 }  // namespace embedded
 
 }  // namespace resources

@@ -1,64 +1,65 @@
 #include "os/posix/ProgramReadAhead.h"
 
-#include <fcntl.h>
 #include <link.h>
-#include <sys/stat.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <optional>
 
 namespace os::posix {
 namespace {
 
-struct AreaInFile {
-  std::uintptr_t begin = 0;  // addresses in memory
-  std::uintptr_t end = 0;
-  std::optional<off_t> fileBegin;  // where they lie in the program's file
-  std::optional<off_t> fileEnd;
+struct Request {
+  std::uintptr_t leaveFrom = 0;  // the area to leave on the medium
+  std::uintptr_t leaveTo = 0;
+  std::uintptr_t page = 4096;
 };
 
-// The file offset of `address` inside one of the program's loaded segments.
-std::optional<off_t> FileOffset(const dl_phdr_info& program, std::uintptr_t address) {
-  for (int i = 0; i < program.dlpi_phnum; ++i) {
-    const ElfW(Phdr)& segment = program.dlpi_phdr[i];
-    if (segment.p_type != PT_LOAD) continue;
-    const std::uintptr_t start = program.dlpi_addr + segment.p_vaddr;
-    if (address >= start && address <= start + segment.p_filesz)
-      return static_cast<off_t>(segment.p_offset + (address - start));
-  }
-  return std::nullopt;
+// Reads the pages in address order, waiting for each: a FUSE mount serves a
+// waiting read before the queued background ones, so asking in the
+// background (MADV_WILLNEED) lets the pages start-up touches meanwhile
+// overtake it, and the medium seeks to and fro. Kernels before 5.14 know
+// no MADV_POPULATE_READ: they get the background request.
+void WillNeed(std::uintptr_t from, std::uintptr_t to, std::uintptr_t page) {
+  from &= ~(page - 1);
+  if (from >= to) return;
+  void* const start = reinterpret_cast<void*>(from);
+  if (madvise(start, to - from, MADV_POPULATE_READ) != 0) madvise(start, to - from, MADV_WILLNEED);
 }
 
-// The first object dl_iterate_phdr reports is the program itself.
-int FindInProgram(dl_phdr_info* program, std::size_t, void* data) {
-  auto& area = *static_cast<AreaInFile*>(data);
-  area.fileBegin = FileOffset(*program, area.begin);
-  area.fileEnd = FileOffset(*program, area.end);
+// The first object dl_iterate_phdr reports is the program itself. Its loaded
+// segments are mappings of its file, in file order: asking for them through
+// the mappings reads the file without opening it again (a FUSE mount without
+// a kept cache drops the file's cached pages at every open).
+int ReadSegmentsAhead(dl_phdr_info* program, std::size_t, void* data) {
+  const auto& request = *static_cast<const Request*>(data);
+  for (int i = 0; i < program->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& segment = program->dlpi_phdr[i];
+    if (segment.p_type != PT_LOAD) continue;
+    const std::uintptr_t start = program->dlpi_addr + segment.p_vaddr;
+    const std::uintptr_t end = start + segment.p_filesz;
+    if (request.leaveFrom < end && request.leaveTo > start) {
+      // What follows the pictures in their segment is the exceptions' unwinding
+      // tables, read only when one is thrown.
+      WillNeed(start, request.leaveFrom, request.page);
+    } else {
+      WillNeed(start, end, request.page);
+    }
+  }
   return 1;
 }
 
 }  // namespace
 
 void ReadProgramAhead(std::span<const unsigned char> leaveOnMedium) {
-  const int file = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
-  if (file < 0) return;
-  struct stat status {};
-  if (fstat(file, &status) == 0) {
-    AreaInFile area;
-    if (!leaveOnMedium.empty()) {
-      area.begin = reinterpret_cast<std::uintptr_t>(leaveOnMedium.data());
-      area.end = area.begin + leaveOnMedium.size();
-      dl_iterate_phdr(FindInProgram, &area);
-    }
-    if (area.fileBegin && area.fileEnd && *area.fileBegin < *area.fileEnd) {
-      posix_fadvise(file, 0, *area.fileBegin, POSIX_FADV_WILLNEED);
-      posix_fadvise(file, *area.fileEnd, status.st_size - *area.fileEnd, POSIX_FADV_WILLNEED);
-    } else {
-      posix_fadvise(file, 0, status.st_size, POSIX_FADV_WILLNEED);
-    }
+  Request request;
+  if (!leaveOnMedium.empty()) {
+    request.leaveFrom = reinterpret_cast<std::uintptr_t>(leaveOnMedium.data());
+    request.leaveTo = request.leaveFrom + leaveOnMedium.size();
   }
-  close(file);
+  const long page = sysconf(_SC_PAGESIZE);
+  if (page > 0) request.page = static_cast<std::uintptr_t>(page);
+  dl_iterate_phdr(ReadSegmentsAhead, &request);
 }
 
 }  // namespace os::posix

@@ -9,11 +9,11 @@
 
 namespace os::posix {
 
-// Asks for the read-ahead of the running program's file (/proc/self/exe),
+// Asks for the read-ahead of the running program's file, through its mappings,
 // leaving out the file's part that holds `leaveOnMedium`, an area of the
 // program's own mapped memory (empty: leave out nothing). Returns at once:
 // the kernel reads in the background, and the pages come from the page cache
-// when touched. Does nothing where the file cannot be opened.
+// when touched.
 void ReadProgramAhead(std::span<const unsigned char> leaveOnMedium);
 
 }  // namespace os::posix

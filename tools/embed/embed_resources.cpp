@@ -119,14 +119,17 @@ int main(int argc, char** argv) {
   for (const auto& [name, index] : entries)
     out << "  {\"" << name << "\", {data" << index + 1 << ", " << stored[index].bytes.size() << "}},\n";
   out << "  {{}, {}}\n};\n";
-  out << "extern const Bytes pictures = ";
+  out << "}  // namespace resources::embedded\n\n"
+         "namespace resources {\n"
+         "// Computed when asked, not initialised: start-up asks before the program's initialisers run.\n"
+         "Bytes PictureArea() {\n";
   if (anyPicture)
-    out << "\n#if defined(__ELF__)\n"
-           "  {__start_launcher_pictures, static_cast<std::size_t>(__stop_launcher_pictures - "
+    out << "#if defined(__ELF__)\n"
+           "  return {__start_launcher_pictures, static_cast<std::size_t>(__stop_launcher_pictures - "
            "__start_launcher_pictures)};\n"
-           "#else\n  {};\n#endif\n";
+           "#else\n  return {};\n#endif\n";
   else
-    out << "{};\n";
-  out << "}  // namespace resources::embedded\n";
+    out << "  return {};\n";
+  out << "}\n}  // namespace resources\n";
   return out ? 0 : 1;
 }
