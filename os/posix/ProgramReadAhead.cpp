@@ -15,16 +15,21 @@ struct Request {
   std::uintptr_t page = 4096;
 };
 
-// Reads the pages in address order, waiting for each: a FUSE mount serves a
-// waiting read before the queued background ones, so asking in the
-// background (MADV_WILLNEED) lets the pages start-up touches meanwhile
-// overtake it, and the medium seeks to and fro. Kernels before 5.14 know
-// no MADV_POPULATE_READ: they get the background request.
+// Reads the pages in address order, waiting for each, with the kernel told
+// that they go in sequence (its read-ahead then runs ahead of the faults
+// rather than around each): a FUSE mount serves a waiting read before the
+// queued background ones, so asking in the background (MADV_WILLNEED) lets
+// the pages start-up touches meanwhile overtake it, and the medium seeks to
+// and fro. Kernels before 5.14 know no MADV_POPULATE_READ: they get the
+// background request.
 void WillNeed(std::uintptr_t from, std::uintptr_t to, std::uintptr_t page) {
   from &= ~(page - 1);
   if (from >= to) return;
   void* const start = reinterpret_cast<void*>(from);
-  if (madvise(start, to - from, MADV_POPULATE_READ) != 0) madvise(start, to - from, MADV_WILLNEED);
+  madvise(start, to - from, MADV_SEQUENTIAL);
+  const bool populated = madvise(start, to - from, MADV_POPULATE_READ) == 0;
+  madvise(start, to - from, MADV_NORMAL);
+  if (!populated) madvise(start, to - from, MADV_WILLNEED);
 }
 
 // The first object dl_iterate_phdr reports is the program itself. Its loaded
