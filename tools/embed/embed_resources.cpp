@@ -67,10 +67,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<Stored> stored;
-  std::map<Bytes, std::size_t> storedIndex;
+  std::map<std::pair<bool, Bytes>, std::size_t> storedIndex;  // a picture is stored among the pictures
   std::vector<std::pair<std::string, std::size_t>> entries;  // name, index into stored
   auto store = [&](const std::string& name, Bytes bytes, bool picture) {
-    auto [found, added] = storedIndex.try_emplace(bytes, stored.size());
+    auto [found, added] = storedIndex.try_emplace({picture, bytes}, stored.size());
     if (added) stored.push_back({std::move(bytes), picture});
     entries.emplace_back(name, found->second);
   };
