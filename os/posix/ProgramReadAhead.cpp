@@ -6,6 +6,12 @@
 
 #include <cstdint>
 
+// Linux 5.14's; the C libraries of older systems (the disc's Debian 11
+// builds) do not name it yet, and their kernels refuse it (EINVAL).
+#ifndef MADV_POPULATE_READ
+#define MADV_POPULATE_READ 22
+#endif
+
 namespace os::posix {
 namespace {
 
