@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "launcher/CarriedFace.h"
 #include "resources/Resources.h"
 #include "ui/Canvas.h"
+#include "ui/graphics/EmbeddedFace.h"
 #include "ui/graphics/Surface.h"
 #include "ui/graphics/TextEngine.h"
 #include "ui/pictures/JPEGImage.h"
@@ -112,6 +114,7 @@ BENCHMARK(BM_DecodeBackgroundBare)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  ui::graphics::UseEmbeddedFace(launcher::CarriedFace());
   RatioReporter reporter;
   if (!RunBenchmarks(argc, argv, reporter)) return 1;
   // A filtered run prints no ratios: their terms were not all measured.

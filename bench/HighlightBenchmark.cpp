@@ -6,11 +6,13 @@
 #include <cstdio>
 
 #include "bench/RatioReporter.h"
+#include "launcher/CarriedFace.h"
 #include "launcher/Launcher.h"
 #include "os/RecordingOsServices.h"
 #include "ui/Application.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
+#include "ui/graphics/EmbeddedFace.h"
 #include "ui/headless/HeadlessBackend.h"
 
 namespace {
@@ -62,6 +64,7 @@ BENCHMARK(BM_RepaintWholeWindowTwice);
 }  // namespace
 
 int main(int argc, char** argv) {
+  ui::graphics::UseEmbeddedFace(launcher::CarriedFace());
   RatioReporter reporter;
   if (!RunBenchmarks(argc, argv, reporter)) return 1;
   // A filtered run prints no ratios: their terms were not all measured.

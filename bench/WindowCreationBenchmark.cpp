@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "launcher/CarriedFace.h"
 #include "launcher/WindowClasses.h"
 #include "os/RecordingOsServices.h"
 #include "texts/LaunchTexts.h"
@@ -17,6 +18,7 @@
 #include "ui/descriptions/ClassRegistry.h"
 #include "ui/descriptions/DescriptionLibrary.h"
 #include "ui/descriptions/WindowDescriptions.h"
+#include "ui/graphics/EmbeddedFace.h"
 #include "ui/headless/HeadlessBackend.h"
 
 namespace {
@@ -116,6 +118,7 @@ BENCHMARK(BM_CreateFromDescriptionsParsingEachTime);
 }  // namespace
 
 int main(int argc, char** argv) {
+  ui::graphics::UseEmbeddedFace(launcher::CarriedFace());
   RatioReporter reporter;
   if (!RunBenchmarks(argc, argv, reporter)) return 1;
 

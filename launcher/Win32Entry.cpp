@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "launcher/CarriedFace.h"
 #include "launcher/PlatformEntry.h"
 #include "launcher/ProgramIcon.h"
 #include "launcher/Startup.h"
@@ -18,6 +19,7 @@
 namespace launcher {
 
 int RunOnPlatform(std::span<char* const>, const ProgramIdentity&) {
+  ui::graphics::UseEmbeddedFace(CarriedFace());
   const texts::LaunchTexts texts(
       texts::ChooseLanguage({os::win32::UserInterfaceLanguage()}, texts::CarriedLanguages()));
   std::unique_ptr<ui::win32::Win32Backend> backend;

@@ -6,10 +6,12 @@
 #include <exception>
 #include <memory>
 
+#include "launcher/CarriedFace.h"
 #include "launcher/PlatformEntry.h"
 #include "launcher/Startup.h"
 #include "launcher/StartupError.h"
 #include "os/posix/PosixOsServices.h"
+#include "os/posix/ProgramReadAhead.h"
 #include "resources/Resources.h"
 #include "texts/LanguageChoice.h"
 #include "texts/LaunchTexts.h"
@@ -30,9 +32,18 @@ texts::LaunchTexts TextsTheEnvironmentAsksFor() {
       texts::ChooseLanguage(texts::RequestedLanguages(variables), texts::CarriedLanguages()));
 }
 
+// From a disc, reading the program in one pass beats reading it in the order
+// start-up touches it, and the C++ runtime's own start touches it first: so
+// this runs before every initialiser, the one thing the program does then.
+void ReadProgramAheadFirst(int, char**, char**) { os::posix::ReadProgramAhead(resources::PictureArea()); }
+
+[[gnu::section(".preinit_array"), gnu::used]] void (*readProgramAheadFirst)(int, char**, char**) =
+    ReadProgramAheadFirst;
+
 }  // namespace
 
 int RunOnPlatform(std::span<char* const> arguments, const ProgramIdentity& identity) {
+  ui::graphics::UseEmbeddedFace(CarriedFace());
   const texts::LaunchTexts texts = TextsTheEnvironmentAsksFor();
   if (auto status = AnswerCommandLine(arguments, identity, texts, stdout, stderr)) return *status;
   std::unique_ptr<ui::x11::X11Backend> backend;

@@ -174,6 +174,23 @@ TEST(JpegImage, AssignSharesTheCompressedData) {
   EXPECT_EQ(changes, 2);
 }
 
+// An embedded picture with its size noted beside it answers the size without
+// a read of its bytes: here bytes no header could be read from, so a read
+// would give 0 x 0; its copies keep the size, and drawing still reads them.
+TEST(JpegImage, ALastingPictureWithItsSizeNotedIsSizedWithoutReadingIt) {
+  const Bytes unreadable(64, 0x5A);
+  const auto picture = ui::TJPEGImage::FromLastingBytes(unreadable, ui::TSize{657, 334});
+  EXPECT_EQ(picture->Width(), 657);
+  EXPECT_EQ(picture->Height(), 334);
+  EXPECT_EQ(picture->Data().data(), unreadable.data());
+  const auto copy = picture->Clone();
+  EXPECT_EQ(copy->Width(), 657);
+  EXPECT_FALSE(picture->DecodeError().empty());
+
+  const auto unnoted = ui::TJPEGImage::FromLastingBytes(unreadable);
+  EXPECT_EQ(unnoted->Width(), 0);
+}
+
 // Every kind of bad data draws nothing, says why, and leaves the program
 // running (ASan reports any leak on the error paths). Headers that read well
 // still give the picture its size: sizing a control decodes no pixel.

@@ -10,10 +10,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "launcher/CarriedFace.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/FormClass.h"
 #include "ui/GraphicControl.h"
+#include "ui/graphics/EmbeddedFace.h"
 #include "ui/pictures/Icon.h"
 #include "ui/x11/X11Backend.h"
 
@@ -176,6 +178,7 @@ int Run(const char* programPath) {
 }  // namespace
 
 int main(int, char** argv) {
+  ui::graphics::UseEmbeddedFace(launcher::CarriedFace());
   try {
     return Run(argv[0]);
   } catch (const std::exception& e) {

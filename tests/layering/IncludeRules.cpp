@@ -106,8 +106,7 @@ const std::vector<LayerRule>& Layers() {
   static const std::vector<LayerRule> layers{
       {"ui/base/", "the shared values", {"ui/base/"}},
       {"ui/display/", "the display seam", {"ui/base/", "ui/display/"}},
-      // The face every text is drawn in is one of the program's embedded files.
-      {"ui/graphics/", "the drawing seam", {"ui/base/", "ui/graphics/*", "resources/"}},
+      {"ui/graphics/", "the drawing seam", {"ui/base/", "ui/graphics/*"}},
       {"ui/graphics/cairo/", "the cairo drawing", {"ui/base/", "ui/graphics/*", "ui/graphics/cairo/"}},
       // The system's imaging component decodes the pictures on Windows.
       {"ui/graphics/gdi/", "the GDI drawing", {"ui/base/", "ui/graphics/*", "ui/graphics/gdi/", "ui/jpeg/"}},

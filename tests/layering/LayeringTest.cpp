@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "the drawing seam"},
         IncludeCase{"ResourcesInTheDescriptions", "ui/descriptions/PropertyKinds.cpp",
                     "#include \"resources/Resources.h\"", "the window descriptions"},
+        IncludeCase{"ResourcesInTheDrawingSeam", "ui/graphics/EmbeddedFace.cpp",
+                    "#include \"resources/Resources.h\"", "the drawing seam"},
         IncludeCase{"PosixServicesInTheOsSeam", "os/OsServices.h", "#include \"os/posix/Spawn.h\"",
                     "the os seam"},
         IncludeCase{"DisplaySeamInTheWidgetLayer", "ui/Form.h", "#include \"ui/display/Backend.h\"", nullptr},

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/CarriedFace.h"
 #include "launcher/Editions.h"
 #include "launcher/Launcher.h"
 #include "os/RecordingOsServices.h"
@@ -22,6 +23,7 @@
 #include "ui/Application.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
+#include "ui/graphics/EmbeddedFace.h"
 #include "ui/headless/HeadlessBackend.h"
 
 namespace {
@@ -71,6 +73,7 @@ void DrawEveryWindow(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ui::graphics::UseEmbeddedFace(launcher::CarriedFace());
   const bool every = argc == 3 && std::string(argv[1]) == "--every-window";
   if (!every && (argc < 2 || argc > 5)) {
     std::fprintf(stderr,

@@ -2,6 +2,7 @@
 #include "ui/descriptions/PropertyKinds.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -25,6 +26,23 @@ std::span<const std::uint8_t> Resource(const Value& value, std::string_view what
   const std::optional<std::span<const std::uint8_t>> bytes = context.Resource(name);
   if (!bytes) throw ValueError("no " + std::string(what) + " '" + name + "' among the program's resources");
   return *bytes;
+}
+
+// A picture's bytes, read in place, with the size the build notes beside it
+// (NAME.size, "657x334"), when it does.
+std::unique_ptr<TJPEGImage> LastingPicture(std::span<const std::uint8_t> bytes, const std::string& name,
+                                           ApplyContext& context) {
+  std::optional<TSize> size;
+  if (const auto noted = context.Resource(name + ".size")) {
+    const std::string_view text(reinterpret_cast<const char*>(noted->data()), noted->size());
+    const std::size_t x = text.find('x');
+    TSize read;
+    if (x != std::string_view::npos &&
+        std::from_chars(text.data(), text.data() + x, read.cx).ec == std::errc() &&
+        std::from_chars(text.data() + x + 1, text.data() + text.size(), read.cy).ec == std::errc())
+      size = read;
+  }
+  return TJPEGImage::FromLastingBytes(bytes, size);
 }
 
 }  // namespace
@@ -75,14 +93,15 @@ const std::string& Identifier(const Value& value, std::string_view expected) {
 }
 
 std::unique_ptr<TJPEGImage> Picture(const Value& value, ApplyContext& context) {
-  std::unique_ptr<TJPEGImage> picture = TJPEGImage::FromLastingBytes(Resource(value, "picture", context));
+  std::unique_ptr<TJPEGImage> picture =
+      LastingPicture(Resource(value, "picture", context), value.text, context);
   // The same picture at twice the pixels, when the resources carry one,
   // under the name with "@2x" before the extension.
   std::string doubleName = value.text;
   const std::size_t dot = doubleName.rfind('.');
   doubleName.insert(dot == std::string::npos ? doubleName.size() : dot, "@2x");
   if (const auto bytes = context.Resource(doubleName))
-    picture->SetDoubleSize(TJPEGImage::FromLastingBytes(*bytes));
+    picture->SetDoubleSize(LastingPicture(*bytes, doubleName, context));
   return picture;
 }
 

@@ -1,15 +1,18 @@
 #include "ui/graphics/EmbeddedFace.h"
 
-#include <optional>
-
-#include "resources/Resources.h"
-
 namespace ui::graphics {
 
+namespace {
+// One per process, as the platform's text engine it serves.
+EmbeddedFace handedDown;
+}  // namespace
+
+void UseEmbeddedFace(EmbeddedFace face) {
+  handedDown = face;
+}
+
 std::span<const unsigned char> EmbeddedFaceFile(bool bold) {
-  const std::optional<resources::Bytes> file =
-      resources::Find(bold ? "fonts/DejaVuSansCondensed-Bold.ttf" : "fonts/DejaVuSansCondensed.ttf");
-  return file ? *file : std::span<const unsigned char>{};
+  return bold ? handedDown.bold : handedDown.regular;
 }
 
 }  // namespace ui::graphics

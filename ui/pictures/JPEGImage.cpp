@@ -31,8 +31,11 @@ std::unique_ptr<TJPEGImage> TJPEGImage::FromBytes(std::span<const std::uint8_t> 
       std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()));
 }
 
-std::unique_ptr<TJPEGImage> TJPEGImage::FromLastingBytes(std::span<const std::uint8_t> bytes) {
-  return std::unique_ptr<TJPEGImage>(new TJPEGImage(nullptr, bytes));
+std::unique_ptr<TJPEGImage> TJPEGImage::FromLastingBytes(std::span<const std::uint8_t> bytes,
+                                                         std::optional<TSize> headerSize) {
+  auto picture = std::unique_ptr<TJPEGImage>(new TJPEGImage(nullptr, bytes));
+  if (headerSize) picture->size_ = std::pair(headerSize->cx, headerSize->cy);
+  return picture;
 }
 
 bool TJPEGImage::Checked() const {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/base/Types.h"
 #include "ui/pictures/Graphic.h"
 
 namespace ui {
@@ -32,8 +33,12 @@ class TJPEGImage final : public TGraphic {
   // A copy of `bytes`.
   static std::unique_ptr<TJPEGImage> FromBytes(std::span<const std::uint8_t> bytes);
   // Borrows `bytes`, which must outlive every picture made from them (the
-  // program's own resources do).
-  static std::unique_ptr<TJPEGImage> FromLastingBytes(std::span<const std::uint8_t> bytes);
+  // program's own resources do), and reads none of them before it is drawn
+  // or its size is asked: an embedded picture stays on the medium until then.
+  // `headerSize`, when given, is the size the headers hold (the build notes
+  // it beside each embedded picture), so that asking the size reads nothing.
+  static std::unique_ptr<TJPEGImage> FromLastingBytes(std::span<const std::uint8_t> bytes,
+                                                      std::optional<TSize> headerSize = std::nullopt);
 
   // The picture's size at scale 1.
   int Width() const override;
