@@ -152,6 +152,9 @@ TEST_F(AutorunScript, CallsTheSystemsToolsWhateverTheCallersSearchPathAndGivesTh
 TEST_F(AutorunScript, SpeaksTheLanguageTheLauncherWouldSpeak) {
   const std::string french = "autorun.sh: Ce disque n'a pas de lanceur d'installation";
   const std::string english = "autorun.sh: This disc has no installation launcher";
+  const std::string german = "autorun.sh: Dieser Datenträger hat keinen Installationsstarter";
+  const std::string spanish = "autorun.sh: Este disco no tiene lanzador de instalación";
+  const std::string italian = "autorun.sh: Questo disco non ha un programma di avvio";
   const struct {
     std::vector<std::string> environment;
     const std::string& said;
@@ -159,10 +162,13 @@ TEST_F(AutorunScript, SpeaksTheLanguageTheLauncherWouldSpeak) {
       {{}, french},
       {{"LANG=en_US.UTF-8"}, english},
       {{"LANG=fr_FR.UTF-8"}, french},
-      {{"LANG=de_DE.UTF-8"}, french},
+      {{"LANG=de_DE.UTF-8"}, german},
+      {{"LC_MESSAGES=es_ES.UTF-8"}, spanish},
+      {{"LANG=fr_FR.UTF-8", "LANGUAGE=it:fr"}, italian},
+      {{"LANG=pt_BR.UTF-8"}, french},
       {{"LANG=C", "LANGUAGE=en"}, french},  // the C locale: LANGUAGE does not count
       {{"LANG=POSIX", "LANGUAGE=en"}, french},
-      {{"LANG=de_DE.UTF-8", "LANGUAGE=de:en_GB:fr"}, english},
+      {{"LANG=pt_PT.UTF-8", "LANGUAGE=pt:en_GB:fr"}, english},
       {{"LANG=en_US.UTF-8", "LANGUAGE=pt-BR::fr_CA"}, french},
       {{"LC_ALL=en_GB", "LC_MESSAGES=fr_FR", "LANG=fr_FR"}, english},
       {{"LC_MESSAGES=en_IE.ISO-8859-1@euro", "LANG=fr_FR"}, english},
