@@ -15,14 +15,14 @@ build_linux_disc_files() {
   cmake --install "$build" --component disc --prefix "$linux_root" >/dev/null
 }
 
-# build_windows_disc_files BUILD_ROOT EDITION: cross-builds Install.exe with
+# build_windows_disc_files BUILD_ROOT EDITION: cross-builds Install.exe (32-bit) with
 # the two build tools it needs from a native build, and lays out the Windows
 # files of the disc's root in $windows_root.
 build_windows_disc_files() {
   local host="$1/windows-host" build="$1/windows-$2"
   configure "$host" -DLAUNCHER_TESTS=OFF -DLAUNCHER_BENCH=OFF
   cmake --build "$host" --target embed-resources make-artwork
-  configure_windows "$build" "$host" "$2" -DLAUNCHER_TESTS=OFF -DLAUNCHER_BENCH=OFF
+  configure_windows "$build" "$host" "$2" i686 -DLAUNCHER_TESTS=OFF -DLAUNCHER_BENCH=OFF
   cmake --build "$build" --target Install
   windows_root="$build/disc-root"
   rm -rf "$windows_root"

@@ -48,7 +48,7 @@ std::string MessageText(HWND box) {
   std::string text;
   EnumChildWindows(
       box,
-      [](HWND child, LPARAM found) -> BOOL {
+      [](HWND child, LPARAM found) CALLBACK -> BOOL {
         wchar_t name[16] = {};
         GetClassNameW(child, name, 16);
         if (_wcsicmp(name, L"Static") != 0 || GetWindowTextLengthW(child) == 0) return TRUE;
