@@ -387,6 +387,58 @@ TEST_F(LauncherUnderWineTest, AMissingFolderIsReportedInTheErrorBoxAndTheLaunche
   }
 }
 
+// Wine finds that the pointer has left by looking where it is now and then:
+// the window enters straight onto a hot spot as on X11, and after the error
+// box a leave with no move inside still clears the light.
+TEST_F(LauncherUnderWineTest, ThePointerLightsAHotSpotItEntersOntoAndItsLeaveClearsItEvenAfterTheBox) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  RECT frame{};
+  ASSERT_TRUE(GetWindowRect(launcher_->Window(), &frame));
+  ASSERT_GE(frame.left, 20) << "no room left of the window";
+  const POINT outside{frame.left - 10, (frame.top + frame.bottom) / 2};
+  const HotSpot orvane = EnterpriseSpot("Orvane");
+
+  ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+  launcher_->PointAt(InClient(orvane.bounds));
+  ASSERT_TRUE(Lit(orvane.bounds));
+  launcher_->PointAtScreen(outside.x, outside.y);
+  EXPECT_TRUE(Unlit(orvane.bounds));
+  // Back in before or after Wine has looked and seen the pointer gone.
+  for (const int pause : {0, 50, 150, 300, 450, 700}) {
+    SCOPED_TRACE("outside for " + std::to_string(pause) + " ms");
+    launcher_->PointAtScreen(outside.x, outside.y);
+    Sleep(DWORD(pause));
+    launcher_->PointAt(InClient(orvane.bounds));
+    EXPECT_TRUE(Lit(orvane.bounds));
+    EXPECT_TRUE(HintShows(orvane.hint));
+    // Past Wine's next look at the pointer, the spot is still lit.
+    Sleep(600);
+    EXPECT_GE(launcher_->YellowPixels(InClient(orvane.bounds)), kLitPixels);
+  }
+
+  // While the box is open the pointer rests on it long enough for Wine to
+  // see it leave the window, then goes back to the spot that raised the box,
+  // and the box is closed with the keyboard: the spot lights again, and a
+  // jump out of the window clears it.
+  disc_->Remove("RDebug");
+  const HotSpot remDebug = EnterpriseSpot("RemDebug");
+  ASSERT_NO_FATAL_FAILURE(ClickOn(remDebug.bounds));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = launcher_->ErrorBox()) != nullptr; })) << "no error box";
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; })) << "the box never came to the front";
+  RECT boxFrame{};
+  ASSERT_TRUE(GetWindowRect(box, &boxFrame));
+  launcher_->PointAtScreen((boxFrame.left + boxFrame.right) / 2, boxFrame.top + 5);
+  Sleep(700);
+  launcher_->PointAt(InClient(remDebug.bounds));
+  launcher_->PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return !launcher_->ErrorBox() && IsWindowEnabled(launcher_->Window()); }));
+  ASSERT_TRUE(Lit(remDebug.bounds));
+  launcher_->PointAtScreen(outside.x, outside.y);
+  EXPECT_TRUE(Unlit(remDebug.bounds));
+  EXPECT_TRUE(WaitUntil([&] { return !launcher_->VisibleHint(); })) << "the hint stayed up";
+}
+
 // Keys only, once a click on bare picture has made the launcher the active
 // window: Tab lights Orvane and Return starts its installer, the next Tab
 // lights Trovel alone, Down, Shift+Tab and Space move and act likewise, the

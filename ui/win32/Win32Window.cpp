@@ -121,6 +121,13 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_MOUSELEAVE:
       trackingLeave_ = false;
+      // Wine looks for the leave by asking where the pointer is now and
+      // then, and may report one that the pointer has already undone: the
+      // pointer is back inside, and the window goes on tracking.
+      if (PointerInside()) {
+        TrackLeave();
+        return 0;
+      }
       break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -138,9 +145,11 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kDpiChanged: {
       // The system suggests the frame for the new density: take it, then
       // the form redraws itself at the new scale and sets the exact size.
-      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      // Another program may post the message without a frame: the form's
+      // own size then follows alone.
+      if (const auto* suggested = reinterpret_cast<const RECT*>(lParam))
+        SetWindowPos(handle_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
       backend_.Deliver(*this, {BackendEvent::Kind::ScaleChange, {}, TMouseButton::mbLeft});
       return 0;
     }
@@ -195,6 +204,11 @@ void Win32Window::Present(const TRect& rect) {
   HDC dc = GetDC(handle_);
   CopyBuffer(dc, RECT{rect.Left, rect.Top, rect.Right, rect.Bottom});
   ReleaseDC(handle_, dc);
+}
+
+void Win32Window::TrackLeaveAgain() {
+  trackingLeave_ = false;
+  TrackLeave();
 }
 
 void Win32Window::TrackLeave() {

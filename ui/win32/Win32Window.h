@@ -42,6 +42,10 @@ class Win32Window final : public NativeWindow, public msaa::AccessibleHost {
   int Scale() const override;
   // Whether the pointer is over the client area now.
   bool PointerInside() const;
+  // Watches for the pointer leaving anew, whatever the system says it was
+  // watching (after a modal box, which takes the pointer's messages); a
+  // pointer already outside is reported as leaving at once.
+  void TrackLeaveAgain();
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
