@@ -40,6 +40,9 @@ struct SystemError {
   FailureCause cause = FailureCause::Unspecified;
   // A readable description for a log or a start-up message; may be empty.
   std::string detail;
+  // The system's own words for the code, in the user's language, where it
+  // has them (Windows does); may be empty.
+  std::string systemMessage;
 };
 
 }  // namespace os

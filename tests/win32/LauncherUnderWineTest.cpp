@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -359,18 +360,23 @@ TEST_F(LauncherUnderWineTest, RegisteringOpensTheHtmlDocumentOrWithoutAProgramFo
 TEST_F(LauncherUnderWineTest, AMissingFolderIsReportedInTheErrorBoxAndTheLauncherGoesOn) {
   struct Case {
     const char* removed;
+    bool fileInItsPlace;
     const char* spot;
     const char* message;
   };
-  // The last folder missing is "file not found", a folder above it "path not found".
+  // The last folder missing is "file not found", a folder above it "path not
+  // found"; a file in the folder's place has no message of the launcher's
+  // own, and the system's words follow its number.
   const Case cases[] = {
-      {"RDebug", "RemDebug", "Fichier introuvable."},
-      {"Ferrox5", "Ferrox", "Nom de fichier incorrect."},
+      {"RDebug", false, "RemDebug", "Fichier introuvable."},
+      {"Ferrox5", false, "Ferrox", "Nom de fichier incorrect."},
+      {"ISXPRESS", true, "ISX", "Erreur E/S 267. Nom de répertoire non valide."},
   };
   ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spot);
     disc_->Remove(c.removed);
+    if (c.fileInItsPlace) std::ofstream(disc_->Path(c.removed)) << "pas un dossier";
     ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot(c.spot).bounds));
 
     HWND box = nullptr;

@@ -77,6 +77,25 @@ TEST_F(Win32OsServicesTest, EntersAFolderOrAnswersTheSystemsCodeAndStaysWhereItW
   EXPECT_EQ(fs::path(CurrentDirectory()), fs::path(Disc("INSTALL")));
 }
 
+// The system's words for a failure come with its code, in the user's
+// language (the tests' Wine speaks French), ready for the error box to end.
+TEST_F(Win32OsServicesTest, AFailureCarriesTheSystemsOwnWordsForItsCode) {
+  std::ofstream(Disc("Register.TXT")) << "texte";
+  const os::Result<void> entered = os_.SetCurrentDirectory(Disc("Register.TXT"));
+  ASSERT_FALSE(entered);
+  EXPECT_EQ(entered.Error().code, ERROR_DIRECTORY);
+  EXPECT_EQ(entered.Error().systemMessage, "Nom de répertoire non valide");
+
+  // A message about "%1" names the program in its place.
+  std::ofstream(Disc("Setup.exe")) << "pas un programme";
+  const os::Result<void> started = os_.StartProcess(Disc("Setup.exe"), std::nullopt, {});
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.Error().code, ERROR_BAD_EXE_FORMAT);
+  const std::string words = started.Error().systemMessage;
+  EXPECT_NE(words.find(Disc("Setup.exe")), std::string::npos) << words;
+  EXPECT_EQ(words.find("%1"), std::string::npos) << words;
+}
+
 TEST_F(Win32OsServicesTest, StartsAnInstallerWithANormalWindowAndFeedbackInTheCurrentFolder) {
   const std::string setup = Disc("Ferrox5\\Ferrox\\Setup.exe");
   win32_stubs::InstallStub(setup);

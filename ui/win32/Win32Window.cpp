@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
+#include "encoding/WideText.h"
 #include "ui/display/DisplayScale.h"
 #include "ui/graphics/Surface.h"
 #include "ui/graphics/gdi/GdiSurface.h"
-#include "ui/graphics/gdi/Wide.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/InputMessage.h"
 #include "ui/win32/Win32Backend.h"
@@ -75,7 +75,7 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowSettings& settings, 
       exStyle_(ExStyleOf(settings)),
       designedSize_{settings.clientWidth, settings.clientHeight} {
   const RECT frame = FrameFor(settings.clientWidth, settings.clientHeight, style_, exStyle_);
-  handle_ = CreateWindowExW(exStyle_, kClassName, graphics::Wide(settings.caption).c_str(), style_, 0,
+  handle_ = CreateWindowExW(exStyle_, kClassName, encoding::WideFromUtf8(settings.caption).c_str(), style_, 0,
                             0, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   if (!handle_) throw std::runtime_error("cannot create a window");
@@ -238,7 +238,7 @@ bool Win32Window::PointerInside() const {
 }
 
 void Win32Window::SetCaption(const std::string& utf8) {
-  SetWindowTextW(handle_, graphics::Wide(utf8).c_str());
+  SetWindowTextW(handle_, encoding::WideFromUtf8(utf8).c_str());
 }
 
 void Win32Window::SetClientSize(int width, int height) {
