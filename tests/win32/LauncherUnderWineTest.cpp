@@ -393,9 +393,10 @@ TEST_F(LauncherUnderWineTest, AMissingFolderIsReportedInTheErrorBoxAndTheLaunche
   }
 }
 
-// Wine finds that the pointer has left by looking where it is now and then:
-// the window enters straight onto a hot spot as on X11, and after the error
-// box a leave with no move inside still clears the light.
+// Wine finds that the pointer has left by looking where it is now and then,
+// and the window stops it looking while the pointer rests: the window enters
+// straight onto a hot spot as on X11, a jump out after a rest clears the
+// light, and so does a leave with no move inside after the error box.
 TEST_F(LauncherUnderWineTest, ThePointerLightsAHotSpotItEntersOntoAndItsLeaveClearsItEvenAfterTheBox) {
   ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
   RECT frame{};
@@ -407,8 +408,9 @@ TEST_F(LauncherUnderWineTest, ThePointerLightsAHotSpotItEntersOntoAndItsLeaveCle
   ASSERT_NO_FATAL_FAILURE(RestOnPicture());
   launcher_->PointAt(InClient(orvane.bounds));
   ASSERT_TRUE(Lit(orvane.bounds));
+  Sleep(1500);
   launcher_->PointAtScreen(outside.x, outside.y);
-  EXPECT_TRUE(Unlit(orvane.bounds));
+  EXPECT_TRUE(Unlit(orvane.bounds)) << "after a rest";
   // Back in before or after Wine has looked and seen the pointer gone.
   for (const int pause : {0, 50, 150, 300, 450, 700}) {
     SCOPED_TRACE("outside for " + std::to_string(pause) + " ms");

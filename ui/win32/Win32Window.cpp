@@ -80,11 +80,13 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowSettings& settings, 
                             GetModuleHandleW(nullptr), this);
   if (!handle_) throw std::runtime_error("cannot create a window");
   TrimSystemMenu(handle_, settings);
+  leave_.emplace(handle_);
 }
 
 Win32Window::~Win32Window() {
   backend_.Forget(*this);
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  leave_.reset();
   DestroyWindow(handle_);
 }
 
@@ -104,6 +106,7 @@ LRESULT CALLBACK Win32Window::Procedure(HWND handle, UINT message, WPARAM wParam
 LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (LRESULT answer = 0; kind_ == WindowKind::Main && accessibility_.Answer(message, wParam, lParam, answer))
     return answer;
+  if (leave_ && leave_->Handle(message, wParam)) return 0;
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -117,17 +120,17 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_MOUSEMOVE:
-      TrackLeave();
+      if (leave_) leave_->Moved();
       break;
     case WM_MOUSELEAVE:
-      trackingLeave_ = false;
       // Wine looks for the leave by asking where the pointer is now and
       // then, and may report one that the pointer has already undone: the
       // pointer is back inside, and the window goes on tracking.
       if (PointerInside()) {
-        TrackLeave();
+        if (leave_) leave_->Rearm();
         return 0;
       }
+      if (leave_) leave_->Ended();
       break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -207,14 +210,7 @@ void Win32Window::Present(const TRect& rect) {
 }
 
 void Win32Window::TrackLeaveAgain() {
-  trackingLeave_ = false;
-  TrackLeave();
-}
-
-void Win32Window::TrackLeave() {
-  if (trackingLeave_) return;
-  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
-  trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+  if (leave_) leave_->Rearm();
 }
 
 void Win32Window::ReleaseButtons(WPARAM heldButtons) {
@@ -223,7 +219,7 @@ void Win32Window::ReleaseButtons(WPARAM heldButtons) {
   ReleaseCapture();
   // Released outside: the leave that the capture held back.
   if (!PointerInside()) {
-    trackingLeave_ = false;
+    if (leave_) leave_->Ended();
     backend_.Deliver(*this, {BackendEvent::Kind::PointerLeave, {}, TMouseButton::mbLeft});
   }
 }
