@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "os/win32/CommandLine.h"
+#include "os/win32/ImageReadAhead.h"
 #include "os/win32/PassingFailures.h"
 #include "os/win32/Win32OsServices.h"
 #include "os/win32/WindowsApi.h"
@@ -75,6 +76,13 @@ TEST_F(Win32OsServicesTest, EntersAFolderOrAnswersTheSystemsCodeAndStaysWhereItW
 
   ASSERT_EQ(CodeOf(os_.SetCurrentDirectory(Disc("INSTALL"))), 0);
   EXPECT_EQ(fs::path(CurrentDirectory()), fs::path(Disc("INSTALL")));
+}
+
+// Where the system can read a program's file ahead (Windows 8 on, and Wine),
+// it takes the request for the whole image; without it, nothing is asked.
+TEST(ImageReadAhead, TheSystemTakesTheRequestWhereItHasTheCall) {
+  const bool hasCall = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "PrefetchVirtualMemory") != nullptr;
+  EXPECT_EQ(os::win32::ReadOwnImageAhead(), hasCall);
 }
 
 // The system's words for a failure come with its code, in the user's
