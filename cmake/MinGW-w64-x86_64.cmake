@@ -1,26 +1,4 @@
-# Cross-building the launcher for 64-bit Windows with Debian's MinGW-w64
-# (the posix-threads compilers, which give std::thread and std::mutex).
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-building the launcher for 64-bit Windows.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(mingw_prefix x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${mingw_prefix}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${mingw_prefix}-g++-posix)
-set(CMAKE_RC_COMPILER ${mingw_prefix}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw_prefix})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# No MinGW runtime DLL beside the program: the C and C++ runtimes and the
-# threads library are linked in. No time of linking in the program's header:
-# the same sources give the same bytes.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
-
-# Tests and build-time probes run the programs through Wine.
-find_program(LAUNCHER_WINE wine)
-if(LAUNCHER_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${LAUNCHER_WINE})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/MinGW-w64.cmake)

@@ -97,7 +97,11 @@ void RaiseInOutError(const os::SystemError& error, const texts::LaunchTexts& tex
   if (error.cause == os::FailureCause::WindowsProgram) {
     throw os::NoProgramError(texts.LoadResString(texts::SWindowsProgramWithoutWine));
   }
-  const std::string message = texts::InOutErrorText(error.code, texts);
+  std::string message = texts::InOutErrorText(error.code, texts);
+  // A bare number says little: where the system has words for a code the
+  // table lacks, they follow it, the number still first.
+  if (!texts::HasInOutErrorText(error.code) && !error.systemMessage.empty())
+    message += ". " + error.systemMessage;
   const std::string explanation = Explanation(error.cause, texts);
   if (explanation.empty()) throw os::EInOutError(error.code, message);
   // The explanation is a sentence of its own after the code's message.

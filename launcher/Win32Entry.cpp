@@ -10,6 +10,7 @@
 #include "launcher/Startup.h"
 #include "launcher/StartupError.h"
 #include "os/WindowsPaths.h"
+#include "os/win32/ImageReadAhead.h"
 #include "os/win32/UserLanguage.h"
 #include "os/win32/Win32OsServices.h"
 #include "texts/LanguageChoice.h"
@@ -19,6 +20,9 @@
 namespace launcher {
 
 int RunOnPlatform(std::span<char* const>, const ProgramIdentity&) {
+  // First, before start-up touches the pictures and code it needs: from a
+  // disc, one pass over the file instead of a seek for each page.
+  os::win32::ReadOwnImageAhead();
   ui::graphics::UseEmbeddedFace(CarriedFace());
   const texts::LaunchTexts texts(
       texts::ChooseLanguage({os::win32::UserInterfaceLanguage()}, texts::CarriedLanguages()));

@@ -46,6 +46,9 @@ struct SystemError {
   // may be empty. The message itself is worded by whoever shows it, in the
   // user's language.
   std::string detail;
+  // The system's own words for the code, in the user's language, where it
+  // has them (Windows does); may be empty.
+  std::string systemMessage;
 };
 
 }  // namespace os

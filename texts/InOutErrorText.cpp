@@ -18,6 +18,13 @@ constexpr std::array<std::pair<int, ResourceString>, 7> kMessages{{
 
 }  // namespace
 
+bool HasInOutErrorText(int code) {
+  for (const auto& entry : kMessages) {
+    if (entry.first == code) return true;
+  }
+  return false;
+}
+
 std::string InOutErrorText(int code, const LaunchTexts& texts) {
   for (const auto& [known, message] : kMessages) {
     if (known == code) return texts.LoadResString(message);

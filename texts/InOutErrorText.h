@@ -11,5 +11,7 @@ namespace texts {
 // number alone, whatever the code means to the system that reported it; any
 // other code is shown by its number.
 std::string InOutErrorText(int code, const LaunchTexts& texts);
+// Whether the table has a message for `code` (else it is shown by its number).
+bool HasInOutErrorText(int code);
 
 }  // namespace texts

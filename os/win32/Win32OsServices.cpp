@@ -4,10 +4,11 @@
 // whatever the ANSI code page can spell.
 #include "os/win32/Win32OsServices.h"
 
+#include "encoding/WideText.h"
 #include "os/win32/CommandLine.h"
 #include "os/win32/LongPaths.h"
 #include "os/win32/PassingFailures.h"
-#include "os/win32/WideText.h"
+#include "os/win32/SystemMessage.h"
 #include "os/win32/WindowsApi.h"
 
 namespace os::win32 {
@@ -16,6 +17,14 @@ namespace {
 
 // ShellExecuteW reports success by any value above 31.
 constexpr INT_PTR kHighestFailure = 31;
+
+// A failure of the system's code `code` about `subject`, with the system's
+// own words for it.
+SystemError Failure(unsigned long code, std::wstring_view subject) {
+  SystemError error(static_cast<int>(code));
+  error.systemMessage = SystemMessage(code, subject);
+  return error;
+}
 
 // Starts a program with its first window shown as `show` asks, trying again
 // after a failure that may pass.
@@ -38,7 +47,7 @@ Result<void> Start(const std::wstring* applicationName, const std::wstring& comm
     CloseHandle(started.hProcess);
     return 0;
   });
-  if (error != 0) return SystemError(static_cast<int>(error));
+  if (error != 0) return Failure(error, applicationName ? *applicationName : commandLine);
   return {};
 }
 
@@ -53,15 +62,16 @@ Result<std::string> Win32OsServices::OwnPath() {
     if (length == 0) return SystemError(static_cast<int>(GetLastError()), FailureCause::OwnLocationUnknown);
     if (length < path.size()) {
       path.resize(length);
-      return Utf8FromWide(path);
+      return encoding::Utf8FromWide(path);
     }
     path.resize(path.size() * 2);
   }
 }
 
 Result<void> Win32OsServices::SetCurrentDirectory(const std::string& path) {
-  if (SetCurrentDirectoryW(EnterableFolder(WideFromUtf8(path)).c_str())) return {};
-  return SystemError(static_cast<int>(GetLastError()));
+  const std::wstring folder = encoding::WideFromUtf8(path);
+  if (SetCurrentDirectoryW(EnterableFolder(folder).c_str())) return {};
+  return Failure(GetLastError(), folder);
 }
 
 Result<void> Win32OsServices::StartProcess(const std::string& applicationPath,
@@ -70,9 +80,9 @@ Result<void> Win32OsServices::StartProcess(const std::string& applicationPath,
   DWORD flags = STARTF_USESHOWWINDOW;
   if (settings.feedback == StartupFeedback::On) flags |= STARTF_FORCEONFEEDBACK;
   // Without a command line the system takes the application name as the whole command line.
-  const std::wstring program = StartableProgram(WideFromUtf8(applicationPath));
-  return Start(&program, commandLine ? WideFromUtf8(JoinCommandLine(*commandLine)) : std::wstring(), flags,
-               settings.show);
+  const std::wstring program = StartableProgram(encoding::WideFromUtf8(applicationPath));
+  return Start(&program, commandLine ? encoding::WideFromUtf8(JoinCommandLine(*commandLine)) : std::wstring(),
+               flags, settings.show);
 }
 
 Result<void> Win32OsServices::RunCommand(const std::vector<std::string>& command, ShowMode show) {
@@ -80,11 +90,11 @@ Result<void> Win32OsServices::RunCommand(const std::vector<std::string>& command
   // As the system's older WinExec runs a command line: the program is found by
   // the search order of a start without application name, its first window
   // shown as asked. Unlike WinExec, nothing waits for the program to come up.
-  return Start(nullptr, WideFromUtf8(JoinCommandLine(command)), STARTF_USESHOWWINDOW, show);
+  return Start(nullptr, encoding::WideFromUtf8(JoinCommandLine(command)), STARTF_USESHOWWINDOW, show);
 }
 
 Result<void> Win32OsServices::OpenDocument(OwnerWindow owner, const std::string& path, ShowMode show) {
-  const std::wstring document = WideFromUtf8(path);
+  const std::wstring document = encoding::WideFromUtf8(path);
   const HINSTANCE result = ShellExecuteW(reinterpret_cast<HWND>(owner), nullptr, document.c_str(), nullptr,
                                          nullptr, static_cast<int>(show));
   const INT_PTR code = reinterpret_cast<INT_PTR>(result);

@@ -39,14 +39,16 @@ test_packages=(
   dbus-daemon dbus-bin at-spi2-core libatk-bridge2.0-0 python3-pyatspi
 )
 
-# The MinGW-w64 cross compilers: all that building Install.exe for a disc needs.
-mingw_packages=(g++-mingw-w64-x86-64-posix)
+# The MinGW-w64 cross compiler: all that building Install.exe (32-bit) for a
+# disc needs.
+mingw_packages=(g++-mingw-w64-i686-posix)
 
-# And the Windows build's tests: GoogleTest's sources to cross-build, Wine to
-# run them, and the locale sources from which the tests make a French and an
-# English system for it.
+# And the Windows builds' tests: the 64-bit compiler, GoogleTest's sources to
+# cross-build, Wine to run them (32-bit Wine is of the i386 architecture, which
+# ensure_packages adds to dpkg), and the locale sources from which the tests
+# make a French and an English system for it.
 windows_packages=(
-  "${mingw_packages[@]}" googletest wine wine64 locales
+  "${mingw_packages[@]}" g++-mingw-w64-x86-64-posix googletest wine wine64 wine32:i386 locales
 )
 
 # How long apt waits for another apt or dpkg to let go of its lock, rather
@@ -76,6 +78,10 @@ ensure_packages() {
       exit 1
     fi
   fi
+  if [[ " ${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "Adding the i386 architecture to dpkg, for 32-bit Wine"
+    "${sudo[@]}" dpkg --add-architecture i386
+  fi
   "${sudo[@]}" apt-get "${apt_lock_wait[@]}" update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${apt_lock_wait[@]}" install -y -qq --no-install-recommends \
     "${missing[@]}"
@@ -94,14 +100,14 @@ configure() {
   cmake -S "$repo_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 }
 
-# configure_windows BUILD_DIR HOST_BUILD_DIR EDITION [CMAKE_ARGS...]: the
-# cross build of one edition for 64-bit Windows, whose build tools come from
-# the native build in HOST_BUILD_DIR.
+# configure_windows BUILD_DIR HOST_BUILD_DIR EDITION PROCESSOR [CMAKE_ARGS...]:
+# the cross build of one edition for Windows on PROCESSOR (i686, the disc's,
+# or x86_64), whose build tools come from the native build in HOST_BUILD_DIR.
 configure_windows() {
-  local dir=$1 host=$2 edition=$3
-  shift 3
+  local dir=$1 host=$2 edition=$3 processor=$4
+  shift 4
   # -O2: GCC 12 at -O3 warns falsely about overlapping copies inside std::string.
-  configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$repo_root/cmake/MinGW-w64-x86_64.cmake" \
+  configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$repo_root/cmake/MinGW-w64-$processor.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DLAUNCHER_HOST_TOOLS="$host" -DLAUNCHER_EDITION="$edition" "$@"
 }

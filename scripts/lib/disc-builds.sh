@@ -90,14 +90,14 @@ report_native_floor() {
     "systems with an older C library (Debian 11 and Ubuntu 20.04 have 2.31; without --native it is built for them)."
 }
 
-# build_windows_disc_files BUILD_ROOT EDITION: cross-builds Install.exe with
+# build_windows_disc_files BUILD_ROOT EDITION: cross-builds Install.exe (32-bit) with
 # the two build tools it needs from a native build, and lays out the Windows
 # files of the disc's root in BUILD_ROOT/windows-EDITION/disc-root.
 build_windows_disc_files() {
   local host="$1/windows-host" build="$1/windows-$2"
   configure "$host" -DLAUNCHER_TESTS=OFF -DLAUNCHER_BENCH=OFF
   cmake --build "$host" --target embed-resources make-artwork
-  configure_windows "$build" "$host" "$2" -DLAUNCHER_TESTS=OFF -DLAUNCHER_BENCH=OFF
+  configure_windows "$build" "$host" "$2" i686 -DLAUNCHER_TESTS=OFF -DLAUNCHER_BENCH=OFF
   cmake --build "$build" --target Install
   rm -rf "$build/disc-root"
   cmake --install "$build" --component disc --prefix "$build/disc-root" >/dev/null

@@ -170,7 +170,17 @@ TEST(LaunchActions, AProgramThatCannotStartIsReportedWithWhyAndItsFolderStaysCur
     os::SystemError failure;
     const char* message;
   };
+  const auto worded = [](int code, const char* systemMessage) {
+    os::SystemError error(code);
+    error.systemMessage = systemMessage;
+    return error;
+  };
   const Case cases[] = {
+      // The system's words follow the number of a code outside the table,
+      // and never replace the table's message.
+      {worded(os::kDirectoryNameInvalid, "Nom de répertoire non valide"),
+       "Erreur E/S 267. Nom de répertoire non valide"},
+      {worded(os::kFileNotFound, "Le fichier spécifié est introuvable"), "Fichier introuvable"},
       {{os::kFileNotFound}, "Fichier introuvable"},
       {{os::kAccessDenied, os::FailureCause::NotExecutable},
        "Accès au fichier refusé. Ce fichier n'a pas le droit d'être exécuté"},

@@ -75,7 +75,8 @@ const std::vector<IncludeRule>& Rules() {
        R"(commdlg|tlhelp32|psapi|dwmapi|uxtheme|knownfolders)\.h)",
        // The Windows build's benchmarks call the system's components directly
        // to show what of a call's time is theirs.
-       {"os/win32/", "ui/win32/", "ui/msaa/", "ui/graphics/gdi/", "tests/win32/", "bench/win32/"}},
+       {"os/win32/", "ui/win32/", "ui/msaa/", "ui/graphics/gdi/", "encoding/", "tests/win32/",
+        "bench/win32/"}},
   };
   return rules;
 }
@@ -93,7 +94,8 @@ struct LayerRule {
 };
 
 // Every folder the project's own headers live in starts with one of these.
-constexpr std::string_view kProjectFolders[]{"launcher/", "hotspot/", "texts/", "resources/", "ui/", "os/"};
+constexpr std::string_view kProjectFolders[]{"launcher/", "hotspot/", "texts/",   "resources/",
+                                             "ui/",       "os/",      "encoding/"};
 
 const std::vector<LayerRule>& Layers() {
   // The widget layer and what it stands on.
@@ -109,7 +111,9 @@ const std::vector<LayerRule>& Layers() {
       {"ui/graphics/", "the drawing seam", {"ui/base/", "ui/graphics/*"}},
       {"ui/graphics/cairo/", "the cairo drawing", {"ui/base/", "ui/graphics/*", "ui/graphics/cairo/"}},
       // The system's imaging component decodes the pictures on Windows.
-      {"ui/graphics/gdi/", "the GDI drawing", {"ui/base/", "ui/graphics/*", "ui/graphics/gdi/", "ui/jpeg/"}},
+      {"ui/graphics/gdi/",
+       "the GDI drawing",
+       {"ui/base/", "ui/graphics/*", "ui/graphics/gdi/", "ui/jpeg/", "encoding/"}},
       {"ui/jpeg/", "the JPEG decoder", {"ui/base/", "ui/graphics/*", "ui/jpeg/"}},
       {"ui/atspi/", "the screen readers' view on Linux", {"ui/base/", "ui/display/", "ui/atspi/"}},
       {"ui/msaa/",
@@ -123,12 +127,15 @@ const std::vector<LayerRule>& Layers() {
        {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/headless/"}},
       {"ui/win32/",
        "the Windows back-end",
-       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/gdi/", "ui/msaa/", "ui/win32/"}},
+       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/gdi/", "ui/msaa/", "ui/win32/",
+        "encoding/"}},
       {"ui/", "the widget layer", widgets({})},
       {"ui/descriptions/", "the window descriptions", widgets({"ui/descriptions/"})},
       {"os/", "the os seam", {"os/*"}},
       {"os/posix/", "the POSIX services", {"os/*", "os/posix/"}},
-      {"os/win32/", "the Windows services", {"os/*", "os/win32/"}},
+      {"os/win32/", "the Windows services", {"os/*", "os/win32/", "encoding/"}},
+      // UTF-16 for the system's wide calls, shared by both Windows halves.
+      {"encoding/", "the text encodings", {"encoding/"}},
       {"resources/", "the resources", {"resources/"}},
       {"texts/", "the texts", {"texts/", "resources/"}},
       {"hotspot/", "the hot spot", widgets({"ui/descriptions/", "hotspot/"})},

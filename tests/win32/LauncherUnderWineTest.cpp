@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,7 +49,7 @@ std::string MessageText(HWND box) {
   std::string text;
   EnumChildWindows(
       box,
-      [](HWND child, LPARAM found) -> BOOL {
+      [](HWND child, LPARAM found) CALLBACK -> BOOL {
         wchar_t name[16] = {};
         GetClassNameW(child, name, 16);
         if (_wcsicmp(name, L"Static") != 0 || GetWindowTextLengthW(child) == 0) return TRUE;
@@ -374,18 +375,23 @@ TEST_F(LauncherUnderWineTest, RegisteringOpensTheHtmlDocumentOrWithoutAProgramFo
 TEST_F(LauncherUnderWineTest, AMissingFolderIsReportedInTheErrorBoxAndTheLauncherGoesOn) {
   struct Case {
     const char* removed;
+    bool fileInItsPlace;
     const char* spot;
     const char* message;
   };
-  // The last folder missing is "file not found", a folder above it "path not found".
+  // The last folder missing is "file not found", a folder above it "path not
+  // found"; a file in the folder's place has no message of the launcher's
+  // own, and the system's words follow its number.
   const Case cases[] = {
-      {"RDebug", "RemDebug", "Fichier introuvable."},
-      {"Ferrox5", "Ferrox", "Nom de fichier incorrect."},
+      {"RDebug", false, "RemDebug", "Fichier introuvable."},
+      {"Ferrox5", false, "Ferrox", "Nom de fichier incorrect."},
+      {"ISXPRESS", true, "ISX", "Erreur E/S 267. Nom de répertoire non valide."},
   };
   ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spot);
     disc_->Remove(c.removed);
+    if (c.fileInItsPlace) std::ofstream(disc_->Path(c.removed)) << "pas un dossier";
     ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot(c.spot).bounds));
 
     HWND box = nullptr;
@@ -400,6 +406,60 @@ TEST_F(LauncherUnderWineTest, AMissingFolderIsReportedInTheErrorBoxAndTheLaunche
     ASSERT_NO_FATAL_FAILURE(ClickOn(EnterpriseSpot("Trovel").bounds));
     EXPECT_EQ(Starts(TakeRecords(1)), std::vector<Start>{InstallerStart("Trovel/trovel.exe")});
   }
+}
+
+// Wine finds that the pointer has left by looking where it is now and then,
+// and the window stops it looking while the pointer rests: the window enters
+// straight onto a hot spot as on X11, a jump out after a rest clears the
+// light, and so does a leave with no move inside after the error box.
+TEST_F(LauncherUnderWineTest, ThePointerLightsAHotSpotItEntersOntoAndItsLeaveClearsItEvenAfterTheBox) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher("Enterprise"));
+  RECT frame{};
+  ASSERT_TRUE(GetWindowRect(launcher_->Window(), &frame));
+  ASSERT_GE(frame.left, 20) << "no room left of the window";
+  const POINT outside{frame.left - 10, (frame.top + frame.bottom) / 2};
+  const HotSpot orvane = EnterpriseSpot("Orvane");
+
+  ASSERT_NO_FATAL_FAILURE(RestOnPicture());
+  launcher_->PointAt(InClient(orvane.bounds));
+  ASSERT_TRUE(Lit(orvane.bounds));
+  Sleep(1500);
+  launcher_->PointAtScreen(outside.x, outside.y);
+  EXPECT_TRUE(Unlit(orvane.bounds)) << "after a rest";
+  // Back in before or after Wine has looked and seen the pointer gone.
+  for (const int pause : {0, 50, 150, 300, 450, 700}) {
+    SCOPED_TRACE("outside for " + std::to_string(pause) + " ms");
+    launcher_->PointAtScreen(outside.x, outside.y);
+    Sleep(DWORD(pause));
+    launcher_->PointAt(InClient(orvane.bounds));
+    EXPECT_TRUE(Lit(orvane.bounds));
+    EXPECT_TRUE(HintShows(orvane.hint));
+    // Past Wine's next look at the pointer, the spot is still lit.
+    Sleep(600);
+    EXPECT_GE(launcher_->YellowPixels(InClient(orvane.bounds)), kLitPixels);
+  }
+
+  // While the box is open the pointer rests on it long enough for Wine to
+  // see it leave the window, then goes back to the spot that raised the box,
+  // and the box is closed with the keyboard: the spot lights again, and a
+  // jump out of the window clears it.
+  disc_->Remove("RDebug");
+  const HotSpot remDebug = EnterpriseSpot("RemDebug");
+  ASSERT_NO_FATAL_FAILURE(ClickOn(remDebug.bounds));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = launcher_->ErrorBox()) != nullptr; })) << "no error box";
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; })) << "the box never came to the front";
+  RECT boxFrame{};
+  ASSERT_TRUE(GetWindowRect(box, &boxFrame));
+  launcher_->PointAtScreen((boxFrame.left + boxFrame.right) / 2, boxFrame.top + 5);
+  Sleep(700);
+  launcher_->PointAt(InClient(remDebug.bounds));
+  launcher_->PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return !launcher_->ErrorBox() && IsWindowEnabled(launcher_->Window()); }));
+  ASSERT_TRUE(Lit(remDebug.bounds));
+  launcher_->PointAtScreen(outside.x, outside.y);
+  EXPECT_TRUE(Unlit(remDebug.bounds));
+  EXPECT_TRUE(WaitUntil([&] { return !launcher_->VisibleHint(); })) << "the hint stayed up";
 }
 
 // Keys only, once a click on bare picture has made the launcher the active

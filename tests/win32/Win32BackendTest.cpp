@@ -160,6 +160,58 @@ TEST_F(Win32BackendTest, HandsOutOneEventPerMessageInOrderWithTheWindowAndItsScr
   EXPECT_NE(GetCapture(), window.Handle());
 }
 
+// The density changed: with the system's suggested frame the window takes
+// it; posted by another program without one, the window stays where it is;
+// either way the form hears of the new scale, and nothing crashes.
+TEST_F(Win32BackendTest, ADensityChangeWithOrWithoutASuggestedFrameBecomesAScaleChange) {
+  constexpr UINT kDpiChanged = 0x02E0;
+  Win32Window& window = MakeWindow();
+  window.Show(ShowPlacement::ScreenCenter);
+  RECT before{};
+  GetWindowRect(window.Handle(), &before);
+
+  SendMessageW(window.Handle(), kDpiChanged, MAKEWPARAM(96, 96), 0);
+  std::optional<BackendEvent> change = backend_.PollEvent();
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->kind, Kind::ScaleChange);
+  RECT after{};
+  GetWindowRect(window.Handle(), &after);
+  EXPECT_TRUE(EqualRect(&before, &after)) << "moved without a frame to move to";
+
+  RECT suggested{before.left + 10, before.top + 10, before.right + 30, before.bottom + 20};
+  SendMessageW(window.Handle(), kDpiChanged, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
+  change = backend_.PollEvent();
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->kind, Kind::ScaleChange);
+  GetWindowRect(window.Handle(), &after);
+  EXPECT_TRUE(EqualRect(&suggested, &after));
+}
+
+// Wine finds a leave by looking where the pointer is now and then, and may
+// report it late, after the pointer has come back: such a leave is no event;
+// one with the pointer outside is.
+TEST_F(Win32BackendTest, ALeaveReportedWhileThePointerIsInsideIsIgnored) {
+  Win32Window& window = MakeWindow();
+  window.Show(ShowPlacement::ScreenCenter);
+  POINT inside{20, 20};
+  ClientToScreen(window.Handle(), &inside);
+  RECT frame{};
+  GetWindowRect(window.Handle(), &frame);
+  struct Case {
+    const char* where;
+    POINT pointer;
+    bool leaves;
+  };
+  const Case cases[] = {{"inside", inside, false}, {"outside", {frame.left - 10, frame.top - 10}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    SetCursorPos(c.pointer.x, c.pointer.y);
+    SendMessageW(window.Handle(), WM_MOUSELEAVE, 0, 0);
+    const std::optional<BackendEvent> event = backend_.PollEvent();
+    EXPECT_EQ(event.has_value() && event->kind == Kind::PointerLeave, c.leaves);
+  }
+}
+
 // A control's painter stays open on the buffer with its clip selected; what
 // reaches the window is the buffer's pixels, inside and outside that clip.
 TEST_F(Win32BackendTest, PresentCopiesTheBackBufferWhateverClipAPainterLeftOnIt) {

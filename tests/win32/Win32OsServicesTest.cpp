@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "os/win32/CommandLine.h"
+#include "os/win32/ImageReadAhead.h"
 #include "os/win32/PassingFailures.h"
 #include "os/win32/Win32OsServices.h"
 #include "os/win32/WindowsApi.h"
@@ -75,6 +76,32 @@ TEST_F(Win32OsServicesTest, EntersAFolderOrAnswersTheSystemsCodeAndStaysWhereItW
 
   ASSERT_EQ(CodeOf(os_.SetCurrentDirectory(Disc("INSTALL"))), 0);
   EXPECT_EQ(fs::path(CurrentDirectory()), fs::path(Disc("INSTALL")));
+}
+
+// Where the system can read a program's file ahead (Windows 8 on, and Wine),
+// it takes the request for the whole image; without it, nothing is asked.
+TEST(ImageReadAhead, TheSystemTakesTheRequestWhereItHasTheCall) {
+  const bool hasCall = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "PrefetchVirtualMemory") != nullptr;
+  EXPECT_EQ(os::win32::ReadOwnImageAhead(), hasCall);
+}
+
+// The system's words for a failure come with its code, in the user's
+// language (the tests' Wine speaks French), ready for the error box to end.
+TEST_F(Win32OsServicesTest, AFailureCarriesTheSystemsOwnWordsForItsCode) {
+  std::ofstream(Disc("Register.TXT")) << "texte";
+  const os::Result<void> entered = os_.SetCurrentDirectory(Disc("Register.TXT"));
+  ASSERT_FALSE(entered);
+  EXPECT_EQ(entered.Error().code, ERROR_DIRECTORY);
+  EXPECT_EQ(entered.Error().systemMessage, "Nom de répertoire non valide");
+
+  // A message about "%1" names the program in its place.
+  std::ofstream(Disc("Setup.exe")) << "pas un programme";
+  const os::Result<void> started = os_.StartProcess(Disc("Setup.exe"), std::nullopt, {});
+  ASSERT_FALSE(started);
+  EXPECT_EQ(started.Error().code, ERROR_BAD_EXE_FORMAT);
+  const std::string words = started.Error().systemMessage;
+  EXPECT_NE(words.find(Disc("Setup.exe")), std::string::npos) << words;
+  EXPECT_EQ(words.find("%1"), std::string::npos) << words;
 }
 
 TEST_F(Win32OsServicesTest, StartsAnInstallerWithANormalWindowAndFeedbackInTheCurrentFolder) {

@@ -3,7 +3,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "ui/graphics/gdi/Wide.h"
+#include "encoding/WideText.h"
 
 namespace ui::win32 {
 namespace {
@@ -36,7 +36,8 @@ void ShowErrorBox(HWND owner, const std::string& captionUtf8, const std::string&
   EnumThreadWindows(GetCurrentThreadId(), DisableEnabled, reinterpret_cast<LPARAM>(&disabled));
   UINT style = MB_OK | MB_ICONSTOP;
   if (!owner) style |= MB_TASKMODAL;
-  MessageBoxW(owner, graphics::Wide(messageUtf8).c_str(), graphics::Wide(captionUtf8).c_str(), style);
+  MessageBoxW(owner, encoding::WideFromUtf8(messageUtf8).c_str(), encoding::WideFromUtf8(captionUtf8).c_str(),
+              style);
   for (HWND window : disabled)
     if (IsWindow(window)) EnableWindow(window, TRUE);
   if (owner && IsWindowVisible(owner)) SetActiveWindow(owner);

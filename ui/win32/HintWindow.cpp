@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "encoding/WideText.h"
 #include "ui/display/DisplayScale.h"
 #include "ui/display/HintPlacement.h"
-#include "ui/graphics/gdi/Wide.h"
 #include "ui/win32/Dpi.h"
 
 namespace ui::win32 {
@@ -90,7 +90,7 @@ TSize HintWindow::Prepare(const std::string& utf8, ScaleFactor scale) {
     }
     scale_ = scale;
   }
-  text_ = graphics::Wide(utf8);
+  text_ = encoding::WideFromUtf8(utf8);
   // The text is also the window's name, for accessibility tools and tests.
   SetWindowTextW(handle_, text_.c_str());
   const TSize extent = Measure(text_);

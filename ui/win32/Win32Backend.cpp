@@ -179,8 +179,13 @@ void Win32Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
   win32::ShowErrorBox(ownerWindow ? ownerWindow->Handle() : nullptr, caption, message);
   modal_ = false;
   // The pointer's moves were dropped while the box was open: the widget layer
-  // learns where it is now, so the control under it lights up at once.
-  if (ownerWindow && IsWindowVisible(ownerWindow->Handle())) queue_.push_back(PointerNow(*ownerWindow));
+  // learns where it is now, so the control under it lights up at once, and
+  // its leave is watched for again, for a pointer that then leaves without
+  // moving inside.
+  if (ownerWindow && IsWindowVisible(ownerWindow->Handle())) {
+    queue_.push_back(PointerNow(*ownerWindow));
+    ownerWindow->TrackLeaveAgain();
+  }
 }
 
 BackendEvent Win32Backend::PointerNow(Win32Window& window) const {

@@ -1,7 +1,8 @@
 // The widget layer on Windows: native windows over the system's own, pointer
 // input, the hint window and the error box, and an event loop that handles one
 // message at a time and sleeps in MsgWaitForMultipleObjectsEx until the next
-// message or deadline. The back-end sets no timer of its own.
+// message or deadline. The back-end sets no timer of its own but one, under
+// Wine only: LeaveTracker's, which stops the leave watch while the pointer rests.
 //
 // What a back-end implements, and where this one does it:
 //   window             Win32Window: styles, caption, the program's icon resource, close box
@@ -9,6 +10,8 @@
 //   hint               HintWindow: a top-most window of the main window
 //   error box          ErrorBox: the system's message box
 //   cursor             Win32Window: the system cursor of each TCursor
+//   pointer leave      LeaveTracker: the system's leave watch, resting under Wine while the
+//                      pointer does; a leave reported with the pointer inside is ignored
 //   monitors           the primary screen for centring; the hint keeps to its monitor
 //   start-up feedback  the system's own (os/win32 starts programs with it)
 //   keyboard           InputMessage: Tab, arrows, Return, Space, Escape for the windows;

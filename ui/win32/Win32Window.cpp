@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
+#include "encoding/WideText.h"
 #include "ui/display/DisplayScale.h"
 #include "ui/graphics/Surface.h"
 #include "ui/graphics/gdi/GdiSurface.h"
-#include "ui/graphics/gdi/Wide.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/InputMessage.h"
 #include "ui/win32/Win32Backend.h"
@@ -75,16 +75,18 @@ Win32Window::Win32Window(Win32Backend& backend, const WindowSettings& settings, 
       exStyle_(ExStyleOf(settings)),
       designedSize_{settings.clientWidth, settings.clientHeight} {
   const RECT frame = FrameFor(settings.clientWidth, settings.clientHeight, style_, exStyle_);
-  handle_ = CreateWindowExW(exStyle_, kClassName, graphics::Wide(settings.caption).c_str(), style_, 0,
+  handle_ = CreateWindowExW(exStyle_, kClassName, encoding::WideFromUtf8(settings.caption).c_str(), style_, 0,
                             0, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   if (!handle_) throw std::runtime_error("cannot create a window");
   TrimSystemMenu(handle_, settings);
+  leave_.emplace(handle_);
 }
 
 Win32Window::~Win32Window() {
   backend_.Forget(*this);
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  leave_.reset();
   DestroyWindow(handle_);
 }
 
@@ -104,6 +106,7 @@ LRESULT CALLBACK Win32Window::Procedure(HWND handle, UINT message, WPARAM wParam
 LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (LRESULT answer = 0; kind_ == WindowKind::Main && accessibility_.Answer(message, wParam, lParam, answer))
     return answer;
+  if (leave_ && leave_->Handle(message, wParam)) return 0;
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -117,10 +120,17 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_MOUSEMOVE:
-      TrackLeave();
+      if (leave_) leave_->Moved();
       break;
     case WM_MOUSELEAVE:
-      trackingLeave_ = false;
+      // Wine looks for the leave by asking where the pointer is now and
+      // then, and may report one that the pointer has already undone: the
+      // pointer is back inside, and the window goes on tracking.
+      if (PointerInside()) {
+        if (leave_) leave_->Rearm();
+        return 0;
+      }
+      if (leave_) leave_->Ended();
       break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -138,9 +148,11 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kDpiChanged: {
       // The system suggests the frame for the new density: take it, then
       // the form redraws itself at the new scale and sets the exact size.
-      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      // Another program may post the message without a frame: the form's
+      // own size then follows alone.
+      if (const auto* suggested = reinterpret_cast<const RECT*>(lParam))
+        SetWindowPos(handle_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
       backend_.Deliver(*this, {BackendEvent::Kind::ScaleChange, {}, TMouseButton::mbLeft});
       return 0;
     }
@@ -197,10 +209,8 @@ void Win32Window::Present(const TRect& rect) {
   ReleaseDC(handle_, dc);
 }
 
-void Win32Window::TrackLeave() {
-  if (trackingLeave_) return;
-  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
-  trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+void Win32Window::TrackLeaveAgain() {
+  if (leave_) leave_->Rearm();
 }
 
 void Win32Window::ReleaseButtons(WPARAM heldButtons) {
@@ -209,7 +219,7 @@ void Win32Window::ReleaseButtons(WPARAM heldButtons) {
   ReleaseCapture();
   // Released outside: the leave that the capture held back.
   if (!PointerInside()) {
-    trackingLeave_ = false;
+    if (leave_) leave_->Ended();
     backend_.Deliver(*this, {BackendEvent::Kind::PointerLeave, {}, TMouseButton::mbLeft});
   }
 }
@@ -224,7 +234,7 @@ bool Win32Window::PointerInside() const {
 }
 
 void Win32Window::SetCaption(const std::string& utf8) {
-  SetWindowTextW(handle_, graphics::Wide(utf8).c_str());
+  SetWindowTextW(handle_, encoding::WideFromUtf8(utf8).c_str());
 }
 
 void Win32Window::SetClientSize(int width, int height) {

@@ -3,10 +3,13 @@
 // layer's events.
 #pragma once
 
+#include <optional>
+
 #include "ui/display/Backend.h"
 #include "ui/graphics/gdi/WindowsApi.h"
 #include "ui/msaa/AccessibleHost.h"
 #include "ui/msaa/WindowAccessibility.h"
+#include "ui/win32/LeaveTracker.h"
 
 namespace ui::win32 {
 
@@ -42,13 +45,16 @@ class Win32Window final : public NativeWindow, public msaa::AccessibleHost {
   ScaleFactor Scale() const override;
   // Whether the pointer is over the client area now.
   bool PointerInside() const;
+  // Watches for the pointer leaving anew, whatever the system says it was
+  // watching (after a modal box, which takes the pointer's messages); a
+  // pointer already outside is reported as leaving at once.
+  void TrackLeaveAgain();
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
   // Copies `rect` of the back buffer (client coordinates) to `dc`.
   void CopyBuffer(HDC dc, const RECT& rect);
-  void TrackLeave();
   void ReleaseButtons(WPARAM heldButtons);
   // Centres the frame on the primary monitor; a side that does not fit starts at 0.
   void CenterOnScreen();
@@ -62,7 +68,7 @@ class Win32Window final : public NativeWindow, public msaa::AccessibleHost {
   TSize designedSize_;  // the client size at scale 1, as first asked for
   HWND handle_ = nullptr;
   TCursor cursor_ = TCursor::crDefault;
-  bool trackingLeave_ = false;
+  std::optional<LeaveTracker> leave_;  // made with the window
   bool shownBefore_ = false;
   msaa::WindowAccessibility accessibility_{*this};
 };

@@ -3,9 +3,9 @@
 // DrawText either way.
 #include "ui/graphics/gdi/GdiTextEngine.h"
 
+#include "encoding/WideText.h"
 #include "ui/graphics/EmbeddedFace.h"
 #include "ui/graphics/gdi/GdiPainter.h"
-#include "ui/graphics/gdi/Wide.h"
 
 namespace ui::graphics {
 
@@ -44,16 +44,16 @@ HFONT GdiTextEngine::Find(const TFont& font) {
 }
 
 std::wstring GdiTextEngine::FamilyFor(const TFont& font) {
-  std::wstring family = Wide(font.Name());
+  std::wstring family = encoding::WideFromUtf8(font.Name());
   if (SystemHasFamily(measuringContext_, family)) return family;
   // GDI would pick a face of its own, usually wider, that cuts the texts the
   // windows fit to the named one.
   if (!embedded_) embedded_.emplace();
-  return Wide(kEmbeddedFamily);
+  return encoding::WideFromUtf8(kEmbeddedFamily);
 }
 
 TSize GdiTextEngine::Measure(const TFont& font, std::string_view utf8) {
-  const std::wstring text = Wide(utf8);
+  const std::wstring text = encoding::WideFromUtf8(utf8);
   const HGDIOBJ previous = SelectObject(measuringContext_, Find(font));
   RECT box{0, 0, 0, 0};
   DrawTextW(measuringContext_, text.c_str(), static_cast<int>(text.size()), &box, kOneLine | DT_CALCRECT);
@@ -65,7 +65,7 @@ void GdiTextEngine::Draw(Painter& painter, const TFont& font, TColor color, TPoi
                          std::string_view utf8) {
   auto& gdi = static_cast<GdiPainter&>(painter);
   if (IsRectEmpty(gdi.Clip())) return;
-  const std::wstring text = Wide(utf8);
+  const std::wstring text = encoding::WideFromUtf8(utf8);
   HDC dc = gdi.Prepare();
   const HGDIOBJ previous = SelectObject(dc, Find(font));
   SetBkMode(dc, TRANSPARENT);

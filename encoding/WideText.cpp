@@ -1,8 +1,8 @@
-#include "os/win32/WideText.h"
+#include "encoding/WideText.h"
 
-#include "os/win32/WindowsApi.h"
+#include <windows.h>
 
-namespace os::win32 {
+namespace encoding {
 
 std::wstring WideFromUtf8(std::string_view utf8) {
   if (utf8.empty()) return {};
@@ -22,4 +22,4 @@ std::string Utf8FromWide(std::wstring_view wide) {
   return utf8;
 }
 
-}  // namespace os::win32
+}  // namespace encoding
