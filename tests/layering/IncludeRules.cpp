@@ -25,6 +25,9 @@ const std::vector<IncludeRule>& Rules() {
        // The end-to-end tests inspect the windows on a real X server; the
        // start-up benchmark watches them and shows a bare Xlib window to compare.
        {"ui/x11/", "tests/e2e/", "tests/launcher-e2e/", "bench/startup/"}},
+      {"Wayland and xkbcommon headers",
+       R"(wayland-.+\.h|xdg-.+-client\.h|xkbcommon/.+|linux/input-event-codes\.h)",
+       {"ui/wayland/"}},
       {"POSIX headers",
        R"((unistd|fcntl|spawn|dirent|poll|signal|pwd|grp|dlfcn|pthread|termios|libgen|glob|wordexp|)"
        R"(fnmatch|semaphore|sched|syslog|netdb|mntent|strings|utime)\.h|(sys|netinet|arpa)/.+)",
@@ -33,6 +36,9 @@ const std::vector<IncludeRule>& Rules() {
         // connection's descriptor, names its process and host to the window
         // manager and writes from its fault handlers.
         "ui/x11/",
+        // So does the Wayland back-end, which also shares memory with the
+        // compositor and reads the keymap it sends.
+        "ui/wayland/",
         // The accessibility toolkit is loaded at run time, and its D-Bus
         // traffic is served from the X11 back-end's poll.
         "ui/atspi/",
@@ -119,6 +125,9 @@ const std::vector<LayerRule>& Layers() {
       {"ui/x11/",
        "the X11 back-end",
        {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/atspi/", "ui/x11/"}},
+      {"ui/wayland/",
+       "the Wayland back-end",
+       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/wayland/"}},
       {"ui/headless/",
        "the headless back-end",
        {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/headless/"}},

@@ -1,0 +1,198 @@
+#include "ui/wayland/WaylandWindow.h"
+
+#include <wayland-client.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/display/DisplayScale.h"
+#include "ui/graphics/Surface.h"
+#include "ui/wayland/Connection.h"
+#include "xdg-decoration-unstable-v1-client.h"
+#include "xdg-shell-client.h"
+
+namespace ui::wayland {
+namespace {
+
+// The compositor may hold a buffer for a while after a commit; beyond this
+// many in its hands we draw into a new one rather than wait.
+constexpr std::size_t kMostBuffers = 3;
+
+}  // namespace
+
+WaylandWindow* WindowRegistry::Find(const wl_surface* surface) const {
+  for (WaylandWindow* window : windows_)
+    if (window->Surface() == surface) return window;
+  return nullptr;
+}
+
+WaylandWindow::WaylandWindow(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
+                             WindowClient& client, std::string appId, int scale,
+                             std::function<void(const BackendEvent&)> post)
+    : connection_(connection),
+      registry_(registry),
+      client_(client),
+      settings_(settings),
+      appId_(std::move(appId)),
+      post_(std::move(post)),
+      scale_(scale),
+      bufferScale_(1),
+      baseSize_{settings.clientWidth, settings.clientHeight},
+      surface_(wl_compositor_create_surface(connection.Compositor())) {
+  static const wl_surface_listener listener = {.enter = Entered, .leave = Left};
+  wl_surface_add_listener(surface_, &listener, this);
+  registry_.Add(this);
+}
+
+WaylandWindow::~WaylandWindow() {
+  registry_.Remove(this);
+  DestroyRole();
+  buffers_.clear();
+  wl_surface_destroy(surface_);
+  wl_display_flush(connection_.Native());
+}
+
+TSize WaylandWindow::LogicalSize() const {
+  return {std::max(1, settings_.clientWidth / bufferScale_), std::max(1, settings_.clientHeight / bufferScale_)};
+}
+
+void WaylandWindow::SetCaption(const std::string& utf8) {
+  settings_.caption = utf8;
+  if (toplevel_) xdg_toplevel_set_title(toplevel_, utf8.c_str());
+}
+
+void WaylandWindow::SetClientSize(int width, int height) {
+  settings_.clientWidth = width;
+  settings_.clientHeight = height;
+  // The form gives its sizes at the scale this window reported: its
+  // buffers are drawn at that scale from now on.
+  bufferScale_ = scale_;
+  if (toplevel_ && !settings_.resizable) {
+    const TSize logical = LogicalSize();
+    xdg_toplevel_set_min_size(toplevel_, logical.cx, logical.cy);
+    xdg_toplevel_set_max_size(toplevel_, logical.cx, logical.cy);
+  }
+}
+
+void WaylandWindow::Show(ShowPlacement) {
+  if (settings_.kind == WindowKind::Hidden || toplevel_) return;
+  shellSurface_ = xdg_wm_base_get_xdg_surface(connection_.Shell(), surface_);
+  static const xdg_surface_listener surfaceListener = {.configure = Configured};
+  xdg_surface_add_listener(shellSurface_, &surfaceListener, this);
+  toplevel_ = xdg_surface_get_toplevel(shellSurface_);
+  static const xdg_toplevel_listener toplevelListener = {
+      .configure = [](void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {},
+      .close = [](void* data, xdg_toplevel*) { static_cast<WaylandWindow*>(data)->Post(BackendEvent::Kind::CloseRequest); },
+      .configure_bounds = [](void*, xdg_toplevel*, int32_t, int32_t) {},
+      .wm_capabilities = [](void*, xdg_toplevel*, wl_array*) {},
+  };
+  xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
+  xdg_toplevel_set_title(toplevel_, settings_.caption.c_str());
+  xdg_toplevel_set_app_id(toplevel_, appId_.c_str());
+  SetClientSize(settings_.clientWidth, settings_.clientHeight);
+  if (connection_.Decorations()) {
+    decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(connection_.Decorations(), toplevel_);
+    zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+  }
+  // The first commit carries no buffer: the compositor answers with the
+  // configure after which one may be attached.
+  wl_surface_commit(surface_);
+  wl_display_flush(connection_.Native());
+}
+
+void WaylandWindow::Hide() {
+  DestroyRole();
+  wl_display_flush(connection_.Native());
+}
+
+void WaylandWindow::DestroyRole() {
+  if (decoration_) zxdg_toplevel_decoration_v1_destroy(std::exchange(decoration_, nullptr));
+  if (toplevel_) xdg_toplevel_destroy(std::exchange(toplevel_, nullptr));
+  if (shellSurface_) xdg_surface_destroy(std::exchange(shellSurface_, nullptr));
+  if (configured_) {
+    // Unmapped: the next showing starts again with a buffer-less commit.
+    wl_surface_attach(surface_, nullptr, 0, 0);
+    wl_surface_commit(surface_);
+  }
+  configured_ = false;
+  front_ = nullptr;
+}
+
+void WaylandWindow::Configured(void* data, xdg_surface* surface, unsigned serial) {
+  auto& self = *static_cast<WaylandWindow*>(data);
+  xdg_surface_ack_configure(surface, serial);
+  if (self.configured_) return;
+  self.configured_ = true;
+  // The first buffer brings the whole back buffer.
+  self.Present({0, 0, self.settings_.clientWidth, self.settings_.clientHeight});
+}
+
+ShmBuffer* WaylandWindow::FreeBuffer(TSize size) {
+  std::erase_if(buffers_, [&](const auto& buffer) {
+    return buffer->Size() != size && !buffer->Busy() && buffer.get() != front_;
+  });
+  for (const auto& buffer : buffers_)
+    if (!buffer->Busy() && buffer->Size() == size) return buffer.get();
+  if (buffers_.size() >= kMostBuffers) std::erase_if(buffers_, [&](const auto& b) { return b.get() != front_; });
+  buffers_.push_back(std::make_unique<ShmBuffer>(connection_.Shm(), size));
+  return buffers_.back().get();
+}
+
+void WaylandWindow::Present(const TRect& rect) {
+  if (!configured_) return;  // the configure's first buffer brings everything
+  graphics::Surface* back = client_.BackBuffer();
+  if (back == nullptr) return;
+  const TSize size = back->Size();
+  ShmBuffer* buffer = FreeBuffer(size);
+  // The buffer attached last shows everything but `rect`; any other is
+  // stale and takes the whole picture.
+  const TRect whole{0, 0, size.cx, size.cy};
+  buffer->CopyFrom(*back, buffer == front_ ? rect : whole);
+  wl_surface_set_buffer_scale(surface_, bufferScale_);
+  wl_surface_attach(surface_, buffer->Handle(), 0, 0);
+  const TRect damage = buffer == front_ ? IntersectRect(rect, whole) : whole;
+  wl_surface_damage_buffer(surface_, damage.Left, damage.Top, damage.Width(), damage.Height());
+  wl_surface_commit(surface_);
+  buffer->MarkAttached();
+  front_ = buffer;
+  wl_display_flush(connection_.Native());
+}
+
+void WaylandWindow::Entered(void* data, wl_surface*, wl_output* output) {
+  auto& self = *static_cast<WaylandWindow*>(data);
+  self.outputs_.push_back(output);
+  self.OutputsChanged();
+}
+
+void WaylandWindow::Left(void* data, wl_surface*, wl_output* output) {
+  auto& self = *static_cast<WaylandWindow*>(data);
+  std::erase(self.outputs_, output);
+  self.OutputsChanged();
+}
+
+void WaylandWindow::OutputsChanged() {
+  // Drawn for the densest output it is on, as far as it fits that output.
+  int scale = 0;
+  for (wl_output* handle : outputs_) {
+    const Output* output = connection_.OutputOf(handle);
+    if (output == nullptr) continue;
+    const TSize area{output->width, output->height};
+    const int fits = area.cx > 0 ? ScaleThatFits(output->scale, baseSize_, area) : output->scale;
+    scale = std::max(scale, fits);
+  }
+  if (scale == 0 || scale == scale_) return;
+  scale_ = scale;
+  Post(BackendEvent::Kind::ScaleChange);
+}
+
+void WaylandWindow::Post(BackendEvent::Kind kind) {
+  if (kind == BackendEvent::Kind::CloseRequest && settings_.kind != WindowKind::Main) return;
+  BackendEvent event;
+  event.kind = kind;
+  event.window = this;
+  event.client = &client_;
+  event.time = Clock::now();
+  post_(event);
+}
+
+}  // namespace ui::wayland

@@ -1,0 +1,85 @@
+// A form's native window: an xdg-shell toplevel whose surface shows the
+// form's back buffer through shared-memory buffers, at the scale of the
+// outputs it is on.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/display/Backend.h"
+#include "ui/wayland/ShmBuffer.h"
+#include "ui/wayland/WindowRegistry.h"
+
+struct wl_output;
+struct wl_surface;
+struct xdg_surface;
+struct xdg_toplevel;
+struct zxdg_toplevel_decoration_v1;
+
+namespace ui::wayland {
+
+class Connection;
+
+class WaylandWindow final : public NativeWindow {
+ public:
+  // `post` queues an event for the widget layer (its close request, a
+  // change of scale). `appId` names the program to the desktop.
+  WaylandWindow(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
+                WindowClient& client,
+                std::string appId, int scale, std::function<void(const BackendEvent&)> post);
+  ~WaylandWindow() override;
+  WaylandWindow(const WaylandWindow&) = delete;
+  WaylandWindow& operator=(const WaylandWindow&) = delete;
+
+  void SetCaption(const std::string& utf8) override;
+  void SetClientSize(int width, int height) override;
+  // Placement is the compositor's: a client cannot place its toplevel.
+  void Show(ShowPlacement placement) override;
+  void Hide() override;
+  void Present(const TRect& rect) override;
+  void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+  int Scale() const override { return scale_; }
+
+  WindowClient& Client() const { return client_; }
+  WindowKind Kind() const { return settings_.kind; }
+  wl_surface* Surface() const { return surface_; }
+  xdg_surface* ShellSurface() const { return shellSurface_; }
+  TCursor Cursor() const { return cursor_; }
+  // The scale the surface's buffers are drawn at, which pointer positions
+  // are multiplied by.
+  int BufferScale() const { return bufferScale_; }
+  // The client area's size in the compositor's units (the buffer's over its scale).
+  TSize LogicalSize() const;
+
+ private:
+  static void Configured(void* data, xdg_surface* surface, unsigned serial);
+  static void Entered(void* data, wl_surface* surface, wl_output* output);
+  static void Left(void* data, wl_surface* surface, wl_output* output);
+  void OutputsChanged();
+  void Post(BackendEvent::Kind kind);
+  // A buffer the compositor does not read now, of the back buffer's size.
+  ShmBuffer* FreeBuffer(TSize size);
+  void DestroyRole();
+
+  Connection& connection_;
+  WindowRegistry& registry_;
+  WindowClient& client_;
+  WindowSettings settings_;
+  std::string appId_;
+  std::function<void(const BackendEvent&)> post_;
+  int scale_;
+  int bufferScale_;
+  TSize baseSize_;  // the client size at scale 1
+  wl_surface* surface_ = nullptr;
+  xdg_surface* shellSurface_ = nullptr;
+  xdg_toplevel* toplevel_ = nullptr;
+  zxdg_toplevel_decoration_v1* decoration_ = nullptr;
+  bool configured_ = false;  // the compositor configured the surface: buffers may be attached
+  std::vector<std::unique_ptr<ShmBuffer>> buffers_;
+  ShmBuffer* front_ = nullptr;  // attached last
+  std::vector<wl_output*> outputs_;  // the outputs the surface is on
+  TCursor cursor_ = TCursor::crDefault;
+};
+
+}  // namespace ui::wayland
