@@ -2,7 +2,7 @@
 # on every desktop with glibc 2.31 or newer (Debian 11, Ubuntu 20.04 and
 # later). Made once under build/ with mmdebstrap and kept there. Needs root.
 debian11_root="$repo_root/build/debian11-root"
-debian11_packages=g++,cmake,ninja-build,pkg-config,libx11-dev,libxrandr-dev,libcairo2-dev,libfontconfig-dev,libjpeg62-turbo-dev,libxext-dev,libfreetype-dev,fonts-dejavu-core,fonts-dejavu-extra,fonttools,libatk1.0-dev,libatk-bridge2.0-dev,libdbus-1-dev
+debian11_packages=g++,cmake,ninja-build,pkg-config,libx11-dev,libxrandr-dev,libcairo2-dev,libfontconfig-dev,libjpeg62-turbo-dev,libxext-dev,libfreetype-dev,fonts-dejavu-core,fonts-dejavu-extra,fonttools,libatk1.0-dev,libatk-bridge2.0-dev,libdbus-1-dev,libwayland-dev,libwayland-bin,wayland-protocols,libxkbcommon-dev
 
 require_root() {
   if [ "$(id -u)" -ne 0 ]; then

@@ -110,9 +110,9 @@ void Connection::Global(void* data, wl_registry* registry, unsigned name, const 
   } else if (is(xdg_wm_base_interface)) {
     self.shell_ = Bind<xdg_wm_base>(registry, name, xdg_wm_base_interface, version, 2);
     xdg_wm_base_add_listener(self.shell_, &kShellListener, nullptr);
-  } else if (is(wl_seat_interface) && self.seat_ == nullptr) {
-    // The first seat: the one the user's pointer and keyboard are on.
-    self.seat_ = Bind<wl_seat>(registry, name, wl_seat_interface, version, 5);
+  } else if (is(wl_seat_interface) && self.seatName_ == 0) {
+    self.seatName_ = name;
+    self.seatVersion_ = version;
   } else if (is(wl_output_interface)) {
     auto output = std::make_unique<Output>();
     output->name = name;
@@ -135,6 +135,12 @@ void Connection::GlobalRemove(void* data, wl_registry*, unsigned name) {
     outputs.erase(it);
     return;
   }
+}
+
+wl_seat* Connection::Seat() {
+  if (seat_ == nullptr && seatName_ != 0)
+    seat_ = Bind<wl_seat>(registry_, seatName_, wl_seat_interface, seatVersion_, 5);
+  return seat_;
 }
 
 const Output* Connection::OutputOf(const wl_output* handle) const {

@@ -47,7 +47,10 @@ class Connection {
   wl_subcompositor* Subcompositor() const { return subcompositor_; }
   wl_shm* Shm() const { return shm_; }
   xdg_wm_base* Shell() const { return shell_; }
-  wl_seat* Seat() const { return seat_; }
+  // The first seat (the one the user's pointer and keyboard are on), bound
+  // at the first call: its first events reach the listener added then.
+  // Null when the compositor has none.
+  wl_seat* Seat();
   // Null when the compositor does not offer them.
   zxdg_decoration_manager_v1* Decorations() const { return decorations_; }
   xdg_activation_v1* Activation() const { return activation_; }
@@ -74,6 +77,8 @@ class Connection {
   wl_shm* shm_ = nullptr;
   xdg_wm_base* shell_ = nullptr;
   wl_seat* seat_ = nullptr;
+  unsigned seatName_ = 0;  // the seat's global until bound; 0: none offered
+  unsigned seatVersion_ = 0;
   zxdg_decoration_manager_v1* decorations_ = nullptr;
   xdg_activation_v1* activation_ = nullptr;
   std::vector<std::unique_ptr<Output>> outputs_;
