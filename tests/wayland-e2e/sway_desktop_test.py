@@ -175,6 +175,21 @@ class SwayWindowTest(SwayLauncherTest):
         self.desktop.key("Return")
         self.assertTrue(wait_until(lambda: self.disc.starts() == [self.disc.path(SPOTS["Orvane"][1])]))
 
+    def test_a_started_program_gets_an_activation_token(self):
+        self.start_launcher()
+        seen = os.path.join(self.disc.folder, "token")
+        installer = self.disc.path(SPOTS["Orvane"][1])
+        with open(installer, "w") as out:
+            out.write('#!/bin/sh\nprintf "%s %s" "${XDG_ACTIVATION_TOKEN-unset}" "${DESKTOP_STARTUP_ID-unset}" >"$0.part"\n'
+                      f'mv "$0.part" "{seen}"\n')
+        self.point_at("Orvane")
+        self.desktop.click()
+        self.assertTrue(wait_until(lambda: os.path.exists(seen)))
+        with open(seen) as record:
+            token, startup_id = record.read().split(" ")
+        self.assertNotIn(token, ("", "unset"))
+        self.assertEqual(startup_id, token)
+
     def test_closing_ends_with_zero(self):
         self.start_launcher()
         self.desktop.swaymsg(f"[pid={self.launcher.pid}]", "kill")

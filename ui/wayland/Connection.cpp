@@ -9,8 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "xdg-activation-v1-client.h"
 #include "xdg-decoration-unstable-v1-client.h"
+#if LAUNCHER_WAYLAND_ACTIVATION
+#include "xdg-activation-v1-client.h"
+#endif
 #include "xdg-shell-client.h"
 
 namespace ui::wayland {
@@ -26,21 +28,24 @@ const xdg_wm_base_listener kShellListener = {
     .ping = [](void*, xdg_wm_base* shell, uint32_t serial) { xdg_wm_base_pong(shell, serial); },
 };
 
-const wl_output_listener kOutputListener = {
-    .geometry = [](void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*,
-                   int32_t) {},
-    .mode =
-        [](void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
-          if ((flags & WL_OUTPUT_MODE_CURRENT) == 0) return;
-          auto* output = static_cast<Output*>(data);
-          output->width = width;
-          output->height = height;
-        },
-    .done = [](void*, wl_output*) {},
-    .scale = [](void* data, wl_output*, int32_t factor) { static_cast<Output*>(data)->scale = std::max(1, factor); },
-    .name = [](void*, wl_output*, const char*) {},
-    .description = [](void*, wl_output*, const char*) {},
-};
+// Listeners are filled field by field: the events of later versions than
+// we bind are not ours to name, and older libwayland headers lack them.
+wl_output_listener OutputListener() {
+  wl_output_listener listener{};
+  listener.geometry = [](void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
+                         const char*, int32_t) {};
+  listener.mode = [](void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
+    if ((flags & WL_OUTPUT_MODE_CURRENT) == 0) return;
+    auto* output = static_cast<Output*>(data);
+    output->width = width;
+    output->height = height;
+  };
+  listener.done = [](void*, wl_output*) {};
+  listener.scale = [](void* data, wl_output*, int32_t factor) {
+    static_cast<Output*>(data)->scale = std::max(1, factor);
+  };
+  return listener;
+}
 
 template <typename T>
 T* Bind(wl_registry* registry, unsigned name, const wl_interface& interface, unsigned offered,
@@ -79,13 +84,17 @@ Connection::Connection() {
   }
 }
 
-Connection::~Connection() { Disconnect(); }
+Connection::~Connection() {
+  Disconnect();
+}
 
 void Connection::Disconnect() {
   if (display_ == nullptr) return;
   for (auto& output : outputs_) wl_output_destroy(output->handle);
   outputs_.clear();
+#if LAUNCHER_WAYLAND_ACTIVATION
   if (activation_) xdg_activation_v1_destroy(activation_);
+#endif
   if (decorations_) zxdg_decoration_manager_v1_destroy(decorations_);
   if (seat_) wl_seat_destroy(seat_);
   if (shell_) xdg_wm_base_destroy(shell_);
@@ -117,14 +126,18 @@ void Connection::Global(void* data, wl_registry* registry, unsigned name, const 
     auto output = std::make_unique<Output>();
     output->name = name;
     output->handle = Bind<wl_output>(registry, name, wl_output_interface, version, 2);
-    wl_output_add_listener(output->handle, &kOutputListener, output.get());
+    static const wl_output_listener listener = OutputListener();
+    wl_output_add_listener(output->handle, &listener, output.get());
     self.outputs_.push_back(std::move(output));
   } else if (is(zxdg_decoration_manager_v1_interface)) {
     self.decorations_ =
         Bind<zxdg_decoration_manager_v1>(registry, name, zxdg_decoration_manager_v1_interface, version, 1);
-  } else if (is(xdg_activation_v1_interface)) {
+  }
+#if LAUNCHER_WAYLAND_ACTIVATION
+  else if (is(xdg_activation_v1_interface)) {
     self.activation_ = Bind<xdg_activation_v1>(registry, name, xdg_activation_v1_interface, version, 1);
   }
+#endif
 }
 
 void Connection::GlobalRemove(void* data, wl_registry*, unsigned name) {
@@ -155,6 +168,8 @@ int Connection::LargestScale() const {
   return scale;
 }
 
-void Connection::Roundtrip() { wl_display_roundtrip(display_); }
+void Connection::Roundtrip() {
+  wl_display_roundtrip(display_);
+}
 
 }  // namespace ui::wayland

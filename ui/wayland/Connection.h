@@ -53,6 +53,7 @@ class Connection {
   wl_seat* Seat();
   // Null when the compositor does not offer them.
   zxdg_decoration_manager_v1* Decorations() const { return decorations_; }
+  // Null also in a build whose protocols lack it.
   xdg_activation_v1* Activation() const { return activation_; }
 
   const std::vector<std::unique_ptr<Output>>& Outputs() const { return outputs_; }

@@ -65,19 +65,20 @@ void HintPopup::ShowAt(WaylandWindow& parent, const TRect& where) {
   xdg_positioner_set_anchor_rect(positioner, where.Left / scale, where.Top / scale, 1, 1);
   xdg_positioner_set_anchor(positioner, XDG_POSITIONER_ANCHOR_TOP_LEFT);
   xdg_positioner_set_gravity(positioner, XDG_POSITIONER_GRAVITY_BOTTOM_RIGHT);
-  xdg_positioner_set_constraint_adjustment(
-      positioner, XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_X | XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_FLIP_Y |
-                      XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_Y);
+  xdg_positioner_set_constraint_adjustment(positioner, XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_X |
+                                                           XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_FLIP_Y |
+                                                           XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_Y);
   shellSurface_ = xdg_wm_base_get_xdg_surface(connection_.Shell(), surface_);
   static const xdg_surface_listener surfaceListener = {.configure = Configured};
   xdg_surface_add_listener(shellSurface_, &surfaceListener, this);
   popup_ = xdg_surface_get_popup(shellSurface_, parent.ShellSurface(), positioner);
-  static const xdg_popup_listener popupListener = {
-      .configure = [](void*, xdg_popup*, int32_t, int32_t, int32_t, int32_t) {},
-      // Dismissed by the compositor: shown again at the next hint.
-      .popup_done = [](void* data, xdg_popup*) { static_cast<HintPopup*>(data)->Hide(); },
-      .repositioned = [](void*, xdg_popup*, uint32_t) {},
-  };
+  static const xdg_popup_listener popupListener = [] {
+    xdg_popup_listener events{};  // field by field: later versions add events
+    events.configure = [](void*, xdg_popup*, int32_t, int32_t, int32_t, int32_t) {};
+    // Dismissed by the compositor: shown again at the next hint.
+    events.popup_done = [](void* data, xdg_popup*) { static_cast<HintPopup*>(data)->Hide(); };
+    return events;
+  }();
   xdg_popup_add_listener(popup_, &popupListener, this);
   xdg_positioner_destroy(positioner);
   parent_ = &parent;

@@ -69,7 +69,8 @@ void PointerCursor::Show(wl_pointer* pointer, std::uint32_t serial, TCursor shap
   }
   wl_cursor_image* image = cursor->images[0];
   wl_buffer* buffer = wl_cursor_image_get_buffer(image);
-  wl_pointer_set_cursor(pointer, serial, surface_, int(image->hotspot_x) / scale, int(image->hotspot_y) / scale);
+  wl_pointer_set_cursor(pointer, serial, surface_, int(image->hotspot_x) / scale,
+                        int(image->hotspot_y) / scale);
   wl_surface_set_buffer_scale(surface_, scale);
   wl_surface_attach(surface_, buffer, 0, 0);
   wl_surface_damage(surface_, 0, 0, int(image->width), int(image->height));

@@ -22,7 +22,9 @@
 #include "ui/wayland/PointerCursor.h"
 #include "ui/wayland/WaylandWindow.h"
 #include "ui/wayland/WindowRegistry.h"
+#if LAUNCHER_WAYLAND_ACTIVATION
 #include "xdg-activation-v1-client.h"
+#endif
 
 namespace ui::wayland {
 namespace {
@@ -40,7 +42,9 @@ std::optional<TMouseButton> ButtonOf(std::uint32_t button) {
   }
 }
 
-TPoint Logical(wl_fixed_t x, wl_fixed_t y) { return {wl_fixed_to_int(x), wl_fixed_to_int(y)}; }
+TPoint Logical(wl_fixed_t x, wl_fixed_t y) {
+  return {wl_fixed_to_int(x), wl_fixed_to_int(y)};
+}
 
 }  // namespace
 
@@ -49,10 +53,10 @@ struct WaylandBackend::Seat {
   wl_pointer* pointer = nullptr;
   wl_keyboard* keyboard = nullptr;
   WindowRegistry windows;
-  WaylandWindow* pointerWindow = nullptr;  // the window the pointer is in
-  TPoint pointerAt;                        // where in it, in the compositor's units
-  std::uint32_t enterSerial = 0;           // of the pointer's entering it
-  std::optional<TCursor> shownCursor;  // what the pointer shows since entering
+  WaylandWindow* pointerWindow = nullptr;   // the window the pointer is in
+  TPoint pointerAt;                         // where in it, in the compositor's units
+  std::uint32_t enterSerial = 0;            // of the pointer's entering it
+  std::optional<TCursor> shownCursor;       // what the pointer shows since entering
   WaylandWindow* keyboardWindow = nullptr;  // the window with the keyboard focus
   std::uint32_t inputSerial = 0;            // of the last press of a button or key
   struct {
@@ -77,55 +81,55 @@ WaylandBackend::WaylandBackend(std::string appId)
       cursor_(std::make_unique<PointerCursor>(*connection_)) {
   seat_->windows.going = [this](WaylandWindow& window) { WindowGoing(window); };
   if (connection_->Seat() == nullptr) return;
-  static const wl_pointer_listener pointerListener = {
-      .enter =
-          [](void* data, wl_pointer*, uint32_t serial, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
-            auto& self = *static_cast<WaylandBackend*>(data);
-            self.seat_->enterSerial = serial;
-            self.seat_->pointerWindow = self.seat_->windows.Find(surface);
-            self.seat_->shownCursor.reset();
-            if (self.seat_->pointerWindow)
-              self.PointerAt(*self.seat_->pointerWindow, Logical(x, y), BackendEvent::Kind::PointerMove);
-          },
-      .leave =
-          [](void* data, wl_pointer*, uint32_t, wl_surface*) {
-            auto& self = *static_cast<WaylandBackend*>(data);
-            WaylandWindow* window = std::exchange(self.seat_->pointerWindow, nullptr);
-            if (window) self.PointerAt(*window, self.seat_->pointerAt, BackendEvent::Kind::PointerLeave);
-          },
-      .motion =
-          [](void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
-            auto& self = *static_cast<WaylandBackend*>(data);
-            if (self.seat_->pointerWindow)
-              self.PointerAt(*self.seat_->pointerWindow, Logical(x, y), BackendEvent::Kind::PointerMove);
-          },
-      .button =
-          [](void* data, wl_pointer*, uint32_t serial, uint32_t time, uint32_t button, uint32_t state) {
-            auto& self = *static_cast<WaylandBackend*>(data);
-            WaylandWindow* window = self.seat_->pointerWindow;
-            const auto which = ButtonOf(button);
-            self.seat_->inputSerial = serial;
-            const TimePoint when = self.TimeOfInput(time);
-            if (window == nullptr || !which || !self.TakesInput(window)) return;
-            BackendEvent event;
-            event.kind = state == WL_POINTER_BUTTON_STATE_PRESSED ? BackendEvent::Kind::ButtonDown
-                                                                  : BackendEvent::Kind::ButtonUp;
-            event.window = window;
-            event.client = &window->Client();
-            event.button = *which;
-            event.pos = {self.seat_->pointerAt.X * window->BufferScale(),
-                         self.seat_->pointerAt.Y * window->BufferScale()};
-            event.screenPos = event.pos;
-            event.time = when;
-            self.Post(event);
-          },
-      .axis = [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {},
-      .frame = [](void*, wl_pointer*) {},
-      .axis_source = [](void*, wl_pointer*, uint32_t) {},
-      .axis_stop = [](void*, wl_pointer*, uint32_t, uint32_t) {},
-      .axis_discrete = [](void*, wl_pointer*, uint32_t, int32_t) {},
-      .axis_value120 = [](void*, wl_pointer*, uint32_t, int32_t) {},
-  };
+  // Field by field: later versions add events, older headers lack them.
+  static const wl_pointer_listener pointerListener = [] {
+    wl_pointer_listener events{};
+    events.enter = [](void* data, wl_pointer*, uint32_t serial, wl_surface* surface, wl_fixed_t x,
+                      wl_fixed_t y) {
+      auto& self = *static_cast<WaylandBackend*>(data);
+      self.seat_->enterSerial = serial;
+      self.seat_->pointerWindow = self.seat_->windows.Find(surface);
+      self.seat_->shownCursor.reset();
+      if (self.seat_->pointerWindow)
+        self.PointerAt(*self.seat_->pointerWindow, Logical(x, y), BackendEvent::Kind::PointerMove);
+    };
+    events.leave = [](void* data, wl_pointer*, uint32_t, wl_surface*) {
+      auto& self = *static_cast<WaylandBackend*>(data);
+      WaylandWindow* window = std::exchange(self.seat_->pointerWindow, nullptr);
+      if (window) self.PointerAt(*window, self.seat_->pointerAt, BackendEvent::Kind::PointerLeave);
+    };
+    events.motion = [](void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
+      auto& self = *static_cast<WaylandBackend*>(data);
+      if (self.seat_->pointerWindow)
+        self.PointerAt(*self.seat_->pointerWindow, Logical(x, y), BackendEvent::Kind::PointerMove);
+    };
+    events.button = [](void* data, wl_pointer*, uint32_t serial, uint32_t time, uint32_t button,
+                       uint32_t state) {
+      auto& self = *static_cast<WaylandBackend*>(data);
+      WaylandWindow* window = self.seat_->pointerWindow;
+      const auto which = ButtonOf(button);
+      self.seat_->inputSerial = serial;
+      const TimePoint when = self.TimeOfInput(time);
+      if (window == nullptr || !which || !self.TakesInput(window)) return;
+      BackendEvent event;
+      event.kind = state == WL_POINTER_BUTTON_STATE_PRESSED ? BackendEvent::Kind::ButtonDown
+                                                            : BackendEvent::Kind::ButtonUp;
+      event.window = window;
+      event.client = &window->Client();
+      event.button = *which;
+      event.pos = {self.seat_->pointerAt.X * window->BufferScale(),
+                   self.seat_->pointerAt.Y * window->BufferScale()};
+      event.screenPos = event.pos;
+      event.time = when;
+      self.Post(event);
+    };
+    events.axis = [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {};
+    events.frame = [](void*, wl_pointer*) {};
+    events.axis_source = [](void*, wl_pointer*, uint32_t) {};
+    events.axis_stop = [](void*, wl_pointer*, uint32_t, uint32_t) {};
+    events.axis_discrete = [](void*, wl_pointer*, uint32_t, int32_t) {};
+    return events;
+  }();
   static const wl_keyboard_listener keyboardListener = {
       .keymap =
           [](void* data, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size) {
@@ -224,9 +228,13 @@ std::unique_ptr<NativeWindow> WaylandBackend::CreateWindow(const WindowSettings&
                                          [this](const BackendEvent& event) { Post(event); });
 }
 
-void WaylandBackend::Post(const BackendEvent& event) { events_.push_back(event); }
+void WaylandBackend::Post(const BackendEvent& event) {
+  events_.push_back(event);
+}
 
-bool WaylandBackend::TakesInput(const WaylandWindow*) const { return modalBox_ == nullptr; }
+bool WaylandBackend::TakesInput(const WaylandWindow*) const {
+  return modalBox_ == nullptr;
+}
 
 void WaylandBackend::PointerAt(WaylandWindow& window, TPoint logical, BackendEvent::Kind kind) {
   seat_->pointerAt = logical;
@@ -285,7 +293,8 @@ std::optional<TimePoint> WaylandBackend::NextRepeat() const {
 }
 
 std::optional<BackendEvent> WaylandBackend::TakeEvent() {
-  if (const auto repeat = NextRepeat(); repeat && Clock::now() >= *repeat && TakesInput(seat_->keyboardWindow)) {
+  if (const auto repeat = NextRepeat();
+      repeat && Clock::now() >= *repeat && TakesInput(seat_->keyboardWindow)) {
     WaylandWindow* window = seat_->keyboardWindow;
     seat_->repeat.next += std::chrono::milliseconds(1000 / seat_->repeatRate);
     BackendEvent event;
@@ -385,6 +394,38 @@ void WaylandBackend::ShowErrorBox(NativeWindow*, const std::string& caption, con
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
 }
 
-std::string WaylandBackend::BeginStartupFeedback() { return {}; }
+std::string WaylandBackend::BeginStartupFeedback() {
+#if LAUNCHER_WAYLAND_ACTIVATION
+  xdg_activation_v1* activation = connection_->Activation();
+  if (activation == nullptr) return {};
+  struct Answer {
+    std::string token;
+    bool done = false;
+  } answer;
+  static const xdg_activation_token_v1_listener listener = {
+      .done =
+          [](void* data, xdg_activation_token_v1*, const char* token) {
+            auto& given = *static_cast<Answer*>(data);
+            given.token = token;
+            given.done = true;
+          },
+  };
+  xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(activation);
+  xdg_activation_token_v1_add_listener(request, &listener, &answer);
+  // The click that starts the program, in our window: what lets the
+  // compositor hand the new program's window the focus.
+  if (seat_->inputSerial != 0 && connection_->Seat())
+    xdg_activation_token_v1_set_serial(request, seat_->inputSerial, connection_->Seat());
+  WaylandWindow* focused = seat_->keyboardWindow ? seat_->keyboardWindow : seat_->pointerWindow;
+  if (focused) xdg_activation_token_v1_set_surface(request, focused->Surface());
+  xdg_activation_token_v1_commit(request);
+  for (int tries = 0; !answer.done && tries < 5; ++tries)
+    if (wl_display_roundtrip(connection_->Native()) < 0) ConnectionLost();
+  xdg_activation_token_v1_destroy(request);
+  return answer.token;
+#else
+  return {};
+#endif
+}
 
 }  // namespace ui::wayland

@@ -39,7 +39,12 @@ WaylandWindow::WaylandWindow(Connection& connection, WindowRegistry& registry, c
       bufferScale_(1),
       baseSize_{settings.clientWidth, settings.clientHeight},
       surface_(wl_compositor_create_surface(connection.Compositor())) {
-  static const wl_surface_listener listener = {.enter = Entered, .leave = Left};
+  static const wl_surface_listener listener = [] {
+    wl_surface_listener events{};  // field by field: later versions add events
+    events.enter = Entered;
+    events.leave = Left;
+    return events;
+  }();
   wl_surface_add_listener(surface_, &listener, this);
   registry_.Add(this);
 }
@@ -53,7 +58,8 @@ WaylandWindow::~WaylandWindow() {
 }
 
 TSize WaylandWindow::LogicalSize() const {
-  return {std::max(1, settings_.clientWidth / bufferScale_), std::max(1, settings_.clientHeight / bufferScale_)};
+  return {std::max(1, settings_.clientWidth / bufferScale_),
+          std::max(1, settings_.clientHeight / bufferScale_)};
 }
 
 void WaylandWindow::SetCaption(const std::string& utf8) {
@@ -80,12 +86,15 @@ void WaylandWindow::Show(ShowPlacement) {
   static const xdg_surface_listener surfaceListener = {.configure = Configured};
   xdg_surface_add_listener(shellSurface_, &surfaceListener, this);
   toplevel_ = xdg_surface_get_toplevel(shellSurface_);
-  static const xdg_toplevel_listener toplevelListener = {
-      .configure = [](void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {},
-      .close = [](void* data, xdg_toplevel*) { static_cast<WaylandWindow*>(data)->Post(BackendEvent::Kind::CloseRequest); },
-      .configure_bounds = [](void*, xdg_toplevel*, int32_t, int32_t) {},
-      .wm_capabilities = [](void*, xdg_toplevel*, wl_array*) {},
-  };
+  static const xdg_toplevel_listener toplevelListener = [] {
+    xdg_toplevel_listener events{};  // field by field: later versions add events
+    // The size is ours: a fixed window keeps it whatever the compositor suggests.
+    events.configure = [](void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {};
+    events.close = [](void* data, xdg_toplevel*) {
+      static_cast<WaylandWindow*>(data)->Post(BackendEvent::Kind::CloseRequest);
+    };
+    return events;
+  }();
   xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
   xdg_toplevel_set_title(toplevel_, settings_.caption.c_str());
   xdg_toplevel_set_app_id(toplevel_, appId_.c_str());
@@ -133,7 +142,8 @@ ShmBuffer* WaylandWindow::FreeBuffer(TSize size) {
   });
   for (const auto& buffer : buffers_)
     if (!buffer->Busy() && buffer->Size() == size) return buffer.get();
-  if (buffers_.size() >= kMostBuffers) std::erase_if(buffers_, [&](const auto& b) { return b.get() != front_; });
+  if (buffers_.size() >= kMostBuffers)
+    std::erase_if(buffers_, [&](const auto& b) { return b.get() != front_; });
   buffers_.push_back(std::make_unique<ShmBuffer>(connection_.Shm(), size));
   return buffers_.back().get();
 }

@@ -26,8 +26,8 @@ class WaylandWindow final : public NativeWindow {
   // `post` queues an event for the widget layer (its close request, a
   // change of scale). `appId` names the program to the desktop.
   WaylandWindow(Connection& connection, WindowRegistry& registry, const WindowSettings& settings,
-                WindowClient& client,
-                std::string appId, int scale, std::function<void(const BackendEvent&)> post);
+                WindowClient& client, std::string appId, int scale,
+                std::function<void(const BackendEvent&)> post);
   ~WaylandWindow() override;
   WaylandWindow(const WaylandWindow&) = delete;
   WaylandWindow& operator=(const WaylandWindow&) = delete;
@@ -77,7 +77,7 @@ class WaylandWindow final : public NativeWindow {
   zxdg_toplevel_decoration_v1* decoration_ = nullptr;
   bool configured_ = false;  // the compositor configured the surface: buffers may be attached
   std::vector<std::unique_ptr<ShmBuffer>> buffers_;
-  ShmBuffer* front_ = nullptr;  // attached last
+  ShmBuffer* front_ = nullptr;       // attached last
   std::vector<wl_output*> outputs_;  // the outputs the surface is on
   TCursor cursor_ = TCursor::crDefault;
 };
