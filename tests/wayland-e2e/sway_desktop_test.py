@@ -190,6 +190,27 @@ class SwayWindowTest(SwayLauncherTest):
         self.assertNotIn(token, ("", "unset"))
         self.assertEqual(startup_id, token)
 
+    def test_error_box_is_modal_and_return_dismisses_it(self):
+        self.start_launcher(removed=["Trovel"])
+        self.point_at("Trovel")
+        self.desktop.click()
+        box = wait_until(lambda: next((v for v in self.desktop.views()
+                                      if v["pid"] == self.launcher.pid and v["name"] == "Install"), None))
+        self.assertIsNotNone(box, "no error box")
+        self.assertGreaterEqual(self.desktop.content(box)[2], 160)
+        # The main window takes no input meanwhile.
+        self.point_at("Orvane")
+        self.desktop.click()
+        time.sleep(0.5)
+        self.assertEqual(self.disc.starts(), [])
+        self.assertFalse(self.lit("Orvane"))
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: len([v for v in self.desktop.views() if v["pid"] == self.launcher.pid]) == 1))
+        # The pointer lights what it is over at once, and clicks start again.
+        self.assertTrue(wait_until(lambda: self.lit("Orvane")))
+        self.desktop.click()
+        self.assertTrue(wait_until(lambda: self.disc.starts() == [self.disc.path(SPOTS["Orvane"][1])]))
+
     def test_closing_ends_with_zero(self):
         self.start_launcher()
         self.desktop.swaymsg(f"[pid={self.launcher.pid}]", "kill")

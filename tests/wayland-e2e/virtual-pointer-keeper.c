@@ -11,7 +11,6 @@
 #include <stdio.h>
 #include <time.h>
 #include <string.h>
-#include <unistd.h>
 #include <wayland-client.h>
 
 #include "wlr-virtual-pointer-unstable-v1-client.h"

@@ -17,6 +17,7 @@
 
 #include "ui/display/DisplayScale.h"
 #include "ui/wayland/Connection.h"
+#include "ui/wayland/ErrorBox.h"
 #include "ui/wayland/HintPopup.h"
 #include "ui/wayland/KeyInput.h"
 #include "ui/wayland/PointerCursor.h"
@@ -54,6 +55,7 @@ struct WaylandBackend::Seat {
   wl_keyboard* keyboard = nullptr;
   WindowRegistry windows;
   WaylandWindow* pointerWindow = nullptr;   // the window the pointer is in
+  bool pointerOnBox = false;                // over the error box instead
   TPoint pointerAt;                         // where in it, in the compositor's units
   std::uint32_t enterSerial = 0;            // of the pointer's entering it
   std::optional<TCursor> shownCursor;       // what the pointer shows since entering
@@ -80,6 +82,7 @@ WaylandBackend::WaylandBackend(std::string appId)
       keys_(std::make_unique<KeyInput>()),
       cursor_(std::make_unique<PointerCursor>(*connection_)) {
   seat_->windows.going = [this](WaylandWindow& window) { WindowGoing(window); };
+  seat_->windows.cursorChanged = [this](WaylandWindow& window) { ShowCursorOf(window); };
   if (connection_->Seat() == nullptr) return;
   // Field by field: later versions add events, older headers lack them.
   static const wl_pointer_listener pointerListener = [] {
@@ -95,11 +98,13 @@ WaylandBackend::WaylandBackend(std::string appId)
     };
     events.leave = [](void* data, wl_pointer*, uint32_t, wl_surface*) {
       auto& self = *static_cast<WaylandBackend*>(data);
+      self.seat_->pointerOnBox = false;
       WaylandWindow* window = std::exchange(self.seat_->pointerWindow, nullptr);
       if (window) self.PointerAt(*window, self.seat_->pointerAt, BackendEvent::Kind::PointerLeave);
     };
     events.motion = [](void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
       auto& self = *static_cast<WaylandBackend*>(data);
+      if (self.seat_->pointerOnBox && self.modalBox_) self.modalBox_->PointerAt(Logical(x, y));
       if (self.seat_->pointerWindow)
         self.PointerAt(*self.seat_->pointerWindow, Logical(x, y), BackendEvent::Kind::PointerMove);
     };
@@ -110,6 +115,8 @@ WaylandBackend::WaylandBackend(std::string appId)
       const auto which = ButtonOf(button);
       self.seat_->inputSerial = serial;
       const TimePoint when = self.TimeOfInput(time);
+      if (self.seat_->pointerOnBox && self.modalBox_ && which == TMouseButton::mbLeft)
+        self.modalBox_->LeftButton(state == WL_POINTER_BUTTON_STATE_PRESSED);
       if (window == nullptr || !which || !self.TakesInput(window)) return;
       BackendEvent event;
       event.kind = state == WL_POINTER_BUTTON_STATE_PRESSED ? BackendEvent::Kind::ButtonDown
@@ -210,6 +217,7 @@ void WaylandBackend::WindowGoing(WaylandWindow& window) {
 WaylandBackend::~WaylandBackend() {
   hint_.reset();
   seat_->windows.going = nullptr;
+  seat_->windows.cursorChanged = nullptr;
   if (seat_->pointer) wl_pointer_release(seat_->pointer);
   if (seat_->keyboard) wl_keyboard_release(seat_->keyboard);
 }
@@ -236,12 +244,17 @@ bool WaylandBackend::TakesInput(const WaylandWindow*) const {
   return modalBox_ == nullptr;
 }
 
+void WaylandBackend::ShowCursorOf(WaylandWindow& window) {
+  if (seat_->pointer == nullptr || seat_->pointerWindow != &window || seat_->shownCursor == window.Cursor())
+    return;
+  seat_->shownCursor = window.Cursor();
+  cursor_->Show(seat_->pointer, seat_->enterSerial, window.Cursor(), window.BufferScale());
+  wl_display_flush(connection_->Native());
+}
+
 void WaylandBackend::PointerAt(WaylandWindow& window, TPoint logical, BackendEvent::Kind kind) {
   seat_->pointerAt = logical;
-  if (kind == BackendEvent::Kind::PointerMove && seat_->pointer && seat_->shownCursor != window.Cursor()) {
-    seat_->shownCursor = window.Cursor();
-    cursor_->Show(seat_->pointer, seat_->enterSerial, window.Cursor(), window.BufferScale());
-  }
+  if (kind == BackendEvent::Kind::PointerMove) ShowCursorOf(window);
   if (!TakesInput(&window)) return;
   BackendEvent event;
   event.kind = kind;
@@ -270,6 +283,8 @@ void WaylandBackend::KeyPressed(std::uint32_t key, std::uint32_t time) {
   const TimePoint when = TimeOfInput(time);
   const std::optional<KeyPress> press = keys_->Translate(key);
   seat_->repeat.key = 0;
+  // While the box is up, its keys are the only ones that count, wherever the focus is.
+  if (modalBox_ && press) modalBox_->KeyPressed(press->key);
   if (window == nullptr || !press || !TakesInput(window)) return;
   BackendEvent event;
   event.kind = BackendEvent::Kind::KeyDown;
@@ -390,8 +405,24 @@ void WaylandBackend::HideHint() {
   if (hint_) hint_->Hide();
 }
 
-void WaylandBackend::ShowErrorBox(NativeWindow*, const std::string& caption, const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
+void WaylandBackend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
+                                  const std::string& message) {
+  HideHint();
+  auto* ownerWindow = dynamic_cast<WaylandWindow*>(owner);
+  ErrorBox box(*connection_, ownerWindow, appId_, caption, message,
+               owner ? owner->Scale() : connection_->LargestScale());
+  modalBox_ = &box;
+  seat_->repeat.key = 0;
+  while (!box.Dismissed()) ReadEvents(std::nullopt);
+  modalBox_ = nullptr;
+  seat_->pointerOnBox = false;
+  // The pointer's moves were dropped while the box was open: the widget layer
+  // learns where it is now, so the control under it lights up at once.
+  if (seat_->pointerWindow) {
+    PointerAt(*seat_->pointerWindow, seat_->pointerAt, BackendEvent::Kind::PointerMove);
+  } else if (ownerWindow) {
+    PointerAt(*ownerWindow, seat_->pointerAt, BackendEvent::Kind::PointerLeave);
+  }
 }
 
 std::string WaylandBackend::BeginStartupFeedback() {

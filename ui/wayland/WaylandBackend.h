@@ -84,6 +84,8 @@ class WaylandBackend final : public Backend {
   // The windows' input is dropped while an error box is up.
   bool TakesInput(const WaylandWindow* window) const;
   void PointerAt(WaylandWindow& window, TPoint logical, BackendEvent::Kind kind);
+  // Shows `window`'s pointer shape if the pointer is in it.
+  void ShowCursorOf(WaylandWindow& window);
   TimePoint TimeOfInput(std::uint32_t milliseconds);
   void KeyPressed(std::uint32_t key, std::uint32_t time);
   std::optional<TimePoint> NextRepeat() const;

@@ -80,6 +80,12 @@ void WaylandWindow::SetClientSize(int width, int height) {
   }
 }
 
+void WaylandWindow::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  if (registry_.cursorChanged) registry_.cursorChanged(*this);
+}
+
 void WaylandWindow::Show(ShowPlacement) {
   if (settings_.kind == WindowKind::Hidden || toplevel_) return;
   shellSurface_ = xdg_wm_base_get_xdg_surface(connection_.Shell(), surface_);

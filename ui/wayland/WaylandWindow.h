@@ -38,13 +38,14 @@ class WaylandWindow final : public NativeWindow {
   void Show(ShowPlacement placement) override;
   void Hide() override;
   void Present(const TRect& rect) override;
-  void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+  void SetCursor(TCursor cursor) override;
   int Scale() const override { return scale_; }
 
   WindowClient& Client() const { return client_; }
   WindowKind Kind() const { return settings_.kind; }
   wl_surface* Surface() const { return surface_; }
   xdg_surface* ShellSurface() const { return shellSurface_; }
+  xdg_toplevel* Toplevel() const { return toplevel_; }
   TCursor Cursor() const { return cursor_; }
   // The scale the surface's buffers are drawn at, which pointer positions
   // are multiplied by.

@@ -22,6 +22,8 @@ class WindowRegistry {
   }
   WaylandWindow* Find(const wl_surface* surface) const;
   std::function<void(WaylandWindow&)> going;
+  // A window's pointer shape changed: shown at once if the pointer is there.
+  std::function<void(WaylandWindow&)> cursorChanged;
 
  private:
   std::vector<WaylandWindow*> windows_;
