@@ -302,3 +302,37 @@ class XvfbDesktop:
 
     def close(self):
         self.processes.stop_all()
+
+
+class MutterDesktop:
+    """mutter headless on a private session bus: one virtual monitor of
+    `width` x `height`, no X11. It offers no xdg-decoration and no command
+    line to ask it what it shows: its clients' own protocol traffic tells."""
+
+    def __init__(self, width=1024, height=768):
+        self.processes = Processes()
+        self.scratch = tempfile.mkdtemp(prefix="mutter-desktop-")
+        self.runtime = os.path.join(self.scratch, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "XDG_RUNTIME_DIR": self.runtime,
+               "HOME": self.scratch}
+        self.log = open(os.path.join(self.scratch, "mutter.log"), "w")
+        self.mutter = self.processes.start(
+            ["dbus-run-session", "--", "mutter", "--headless", "--wayland", "--no-x11",
+             "--virtual-monitor", f"{width}x{height}"], env, stdout=self.log, stderr=subprocess.STDOUT)
+        socket = os.path.join(self.runtime, "wayland-0")
+        if not wait_until(lambda: os.path.exists(socket)):
+            self.close()
+            raise RuntimeError("mutter did not start")
+        self.display = socket
+
+    def start(self, args, extra_env=None, **options):
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "WAYLAND_DISPLAY": self.display,
+               "XDG_RUNTIME_DIR": self.runtime, "LANG": "C.UTF-8"}
+        env.update(extra_env or {})
+        return self.processes.start(args, env, **options)
+
+    def close(self):
+        self.processes.stop_all()
+        self.log.close()
+        shutil.rmtree(self.scratch, ignore_errors=True)
