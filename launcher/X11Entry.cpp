@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 
+#include "launcher/DisplayChoice.h"
 #include "launcher/PlatformEntry.h"
 #include "launcher/Startup.h"
 #include "launcher/StartupError.h"
@@ -15,7 +16,6 @@
 #include "resources/Resources.h"
 #include "texts/LanguageChoice.h"
 #include "texts/LaunchTexts.h"
-#include "launcher/DisplayChoice.h"
 #include "ui/wayland/Connection.h"
 #include "ui/wayland/WaylandBackend.h"
 #include "ui/x11/X11Backend.h"
@@ -34,7 +34,8 @@ constexpr const char* kProgramName = "Install";
 DisplaySystem DisplaySystemToUse() {
   const char* forced = std::getenv("LAUNCHER_BACKEND");
   if (!IsKnownDisplaySystem(forced ? std::optional<std::string_view>(forced) : std::nullopt))
-    std::fprintf(stderr, "Install: LAUNCHER_BACKEND=\"%s\" inconnu (wayland ou x11) ; choix selon le bureau\n",
+    std::fprintf(stderr,
+                 "Install: LAUNCHER_BACKEND=\"%s\" inconnu (wayland ou x11) ; choix selon le bureau\n",
                  forced);
   return ChooseDisplaySystem(forced ? std::optional<std::string_view>(forced) : std::nullopt,
                              ui::wayland::Connection::CompositorAnswers);

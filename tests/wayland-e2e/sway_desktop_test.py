@@ -5,6 +5,7 @@ keys, clicks, the error box and closing; and at scale 2."""
 import argparse
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -236,6 +237,25 @@ class SwayScaleTwoTest(SwayLauncherTest):
         differing = wayland.differing(x11.window_picture(window))
         print(f"pixels differing from the X11 window at scale 2: {differing}", file=sys.stderr)
         self.assertEqual(differing, 0)
+
+
+class DisplayChoiceTest(unittest.TestCase):
+    """The entry's choice where no compositor lives."""
+
+    def test_a_dead_wayland_display_leaves_the_x_server(self):
+        x11 = XvfbDesktop()
+        self.addCleanup(x11.close)
+        gone = tempfile.mkdtemp(prefix="no-compositor-")
+        self.addCleanup(shutil.rmtree, gone, True)
+        launcher = x11.start([ARGS.launcher], {"WAYLAND_DISPLAY": os.path.join(gone, "wayland-0")})
+        self.assertIsNotNone(x11.window_of(launcher.pid))
+
+    def test_wayland_forced_without_a_compositor_fails_with_a_message(self):
+        result = subprocess.run([ARGS.launcher], env={"PATH": os.environ["PATH"], "LAUNCHER_BACKEND": "wayland",
+                                                      "WAYLAND_DISPLAY": "", "DISPLAY": ""},
+                                capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("compositeur Wayland", result.stderr)
 
 
 def main():
