@@ -34,7 +34,8 @@ class MutterSmokeTest(unittest.TestCase):
                                 seen(r"xdg_toplevel@\d+\.configure\([1-9]"))
         self.assertTrue(configured, "mutter never configured the window at a size")
         size = seen(r"xdg_toplevel@\d+\.configure\(([1-9]\d*), (\d+),")
-        self.assertEqual((int(size.group(1)), int(size.group(2))), (657, 335))
+        # The content and our own title bar above it: mutter draws no decorations.
+        self.assertEqual((int(size.group(1)), int(size.group(2))), (657, 335 + 24))
         self.assertTrue(wait_until(lambda: seen(r"wl_surface@\d+\.enter\(wl_output")), "never on the monitor")
         self.assertTrue(seen(r"-> wl_surface@\d+\.attach\(wl_buffer"), "nothing drawn")
         self.assertIsNone(launcher.poll(), "the launcher ended")

@@ -62,7 +62,8 @@ void HintPopup::ShowAt(WaylandWindow& parent, const TRect& where) {
   xdg_positioner* positioner = xdg_wm_base_create_positioner(connection_.Shell());
   const int scale = scale_;
   xdg_positioner_set_size(positioner, std::max(1, size.cx / scale), std::max(1, size.cy / scale));
-  xdg_positioner_set_anchor_rect(positioner, where.Left / scale, where.Top / scale, 1, 1);
+  xdg_positioner_set_anchor_rect(positioner, where.Left / scale, where.Top / scale + parent.ContentTop(), 1,
+                                 1);
   xdg_positioner_set_anchor(positioner, XDG_POSITIONER_ANCHOR_TOP_LEFT);
   xdg_positioner_set_gravity(positioner, XDG_POSITIONER_GRAVITY_BOTTOM_RIGHT);
   xdg_positioner_set_constraint_adjustment(positioner, XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_X |

@@ -54,16 +54,18 @@ ShmBuffer::~ShmBuffer() {
   munmap(pixels_, bytes_);
 }
 
-void ShmBuffer::CopyFrom(const graphics::Surface& source, const TRect& rect) {
+void ShmBuffer::CopyFrom(const graphics::Surface& source, const TRect& rect, TPoint offset) {
   // The back buffer's opaque pixels are XRGB8888 words as the compositor reads them.
-  const TRect area = IntersectRect(IntersectRect(rect, {0, 0, size_.cx, size_.cy}),
-                                   {0, 0, source.Size().cx, source.Size().cy});
+  const TRect fits{-offset.X, -offset.Y, size_.cx - offset.X, size_.cy - offset.Y};
+  const TRect area = IntersectRect(IntersectRect(rect, fits), {0, 0, source.Size().cx, source.Size().cy});
   if (IsRectEmpty(area)) return;
   const std::uint32_t* from = source.Pixels();
-  const auto row = [](int y, int stride) { return std::size_t(y) * std::size_t(stride); };
+  const auto at = [](int x, int y, int stride) {
+    return std::size_t(y) * std::size_t(stride) + std::size_t(x);
+  };
   for (int y = area.Top; y < area.Bottom; ++y)
-    std::memcpy(pixels_ + row(y, size_.cx) + area.Left, from + row(y, source.Stride()) + area.Left,
-                std::size_t(area.Width()) * 4);
+    std::memcpy(pixels_ + at(area.Left + offset.X, y + offset.Y, size_.cx),
+                from + at(area.Left, y, source.Stride()), std::size_t(area.Width()) * 4);
 }
 
 }  // namespace ui::wayland

@@ -30,8 +30,9 @@ class ShmBuffer {
   bool Busy() const { return busy_; }
   void MarkAttached() { busy_ = true; }
 
-  // Copies `rect` of `source`, as far as both reach, to the same place.
-  void CopyFrom(const graphics::Surface& source, const TRect& rect);
+  // Copies `rect` of `source`, as far as both reach, to the same place
+  // moved by `offset`.
+  void CopyFrom(const graphics::Surface& source, const TRect& rect, TPoint offset = {});
 
  private:
   TSize size_;

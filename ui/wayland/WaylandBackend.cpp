@@ -26,6 +26,7 @@
 #if LAUNCHER_WAYLAND_ACTIVATION
 #include "xdg-activation-v1-client.h"
 #endif
+#include "xdg-shell-client.h"
 
 namespace ui::wayland {
 namespace {
@@ -56,6 +57,9 @@ struct WaylandBackend::Seat {
   WindowRegistry windows;
   WaylandWindow* pointerWindow = nullptr;   // the window the pointer is in
   bool pointerOnBox = false;                // over the error box instead
+  WaylandWindow* barWindow = nullptr;       // or over this window's own title bar
+  TPoint barAt;                             // where on it, in the compositor's units
+  bool closeHeld = false;                   // a press began on its close box
   TPoint pointerAt;                         // where in it, in the compositor's units
   std::uint32_t enterSerial = 0;            // of the pointer's entering it
   std::optional<TCursor> shownCursor;       // what the pointer shows since entering
@@ -93,20 +97,22 @@ WaylandBackend::WaylandBackend(std::string appId)
       self.seat_->enterSerial = serial;
       self.seat_->pointerWindow = self.seat_->windows.Find(surface);
       self.seat_->shownCursor.reset();
-      if (self.seat_->pointerWindow)
-        self.PointerAt(*self.seat_->pointerWindow, Logical(x, y), BackendEvent::Kind::PointerMove);
+      if (self.seat_->pointerWindow) self.WindowPointer(*self.seat_->pointerWindow, Logical(x, y));
     };
     events.leave = [](void* data, wl_pointer*, uint32_t, wl_surface*) {
       auto& self = *static_cast<WaylandBackend*>(data);
       self.seat_->pointerOnBox = false;
+      if (self.seat_->barWindow && self.seat_->closeHeld)
+        self.seat_->barWindow->SetClosePressed(false);
+      self.seat_->barWindow = nullptr;
+      self.seat_->closeHeld = false;
       WaylandWindow* window = std::exchange(self.seat_->pointerWindow, nullptr);
       if (window) self.PointerAt(*window, self.seat_->pointerAt, BackendEvent::Kind::PointerLeave);
     };
     events.motion = [](void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
       auto& self = *static_cast<WaylandBackend*>(data);
       if (self.seat_->pointerOnBox && self.modalBox_) self.modalBox_->PointerAt(Logical(x, y));
-      if (self.seat_->pointerWindow)
-        self.PointerAt(*self.seat_->pointerWindow, Logical(x, y), BackendEvent::Kind::PointerMove);
+      if (self.seat_->pointerWindow) self.WindowPointer(*self.seat_->pointerWindow, Logical(x, y));
     };
     events.button = [](void* data, wl_pointer*, uint32_t serial, uint32_t time, uint32_t button,
                        uint32_t state) {
@@ -117,6 +123,11 @@ WaylandBackend::WaylandBackend(std::string appId)
       const TimePoint when = self.TimeOfInput(time);
       if (self.seat_->pointerOnBox && self.modalBox_ && which == TMouseButton::mbLeft)
         self.modalBox_->LeftButton(state == WL_POINTER_BUTTON_STATE_PRESSED);
+      if (self.seat_->barWindow) {
+        if (which == TMouseButton::mbLeft && self.modalBox_ == nullptr)
+          self.BarButton(state == WL_POINTER_BUTTON_STATE_PRESSED, serial);
+        return;
+      }
       if (window == nullptr || !which || !self.TakesInput(window)) return;
       BackendEvent event;
       event.kind = state == WL_POINTER_BUTTON_STATE_PRESSED ? BackendEvent::Kind::ButtonDown
@@ -210,6 +221,7 @@ WaylandBackend::WaylandBackend(std::string appId)
 void WaylandBackend::WindowGoing(WaylandWindow& window) {
   if (hint_) hint_->Forget(window);
   if (seat_->pointerWindow == &window) seat_->pointerWindow = nullptr;
+  if (seat_->barWindow == &window) seat_->barWindow = nullptr;
   if (seat_->keyboardWindow == &window) seat_->keyboardWindow = nullptr;
   std::erase_if(events_, [&](const BackendEvent& event) { return event.window == &window; });
 }
@@ -238,6 +250,45 @@ std::unique_ptr<NativeWindow> WaylandBackend::CreateWindow(const WindowSettings&
 
 void WaylandBackend::Post(const BackendEvent& event) {
   events_.push_back(event);
+}
+
+void WaylandBackend::WindowPointer(WaylandWindow& window, TPoint logical) {
+  // A press on our own close box keeps the pointer the bar's until released.
+  const bool onBar = window.Bar() && (logical.Y < window.ContentTop() || seat_->closeHeld);
+  if (onBar) {
+    if (seat_->barWindow != &window) {
+      seat_->barWindow = &window;
+      PointerAt(window, seat_->pointerAt, BackendEvent::Kind::PointerLeave);
+      seat_->shownCursor = TCursor::crDefault;
+      cursor_->Show(seat_->pointer, seat_->enterSerial, TCursor::crDefault, window.BufferScale());
+    }
+    BarPointerAt(logical);
+    return;
+  }
+  seat_->barWindow = nullptr;
+  PointerAt(window, {logical.X, logical.Y - window.ContentTop()}, BackendEvent::Kind::PointerMove);
+}
+
+void WaylandBackend::BarPointerAt(TPoint logical) {
+  seat_->barAt = logical;
+  if (seat_->closeHeld) seat_->barWindow->SetClosePressed(seat_->barWindow->Bar()->OnCloseBox(logical));
+}
+
+void WaylandBackend::BarButton(bool pressed, std::uint32_t serial) {
+  WaylandWindow& window = *seat_->barWindow;
+  const bool onClose = window.Bar()->OnCloseBox(seat_->barAt);
+  if (pressed && onClose) {
+    seat_->closeHeld = true;
+    window.SetClosePressed(true);
+  } else if (pressed && window.Toplevel() && connection_->Seat()) {
+    // Dragged by its title bar: the compositor moves it.
+    xdg_toplevel_move(window.Toplevel(), connection_->Seat(), serial);
+  } else if (!pressed && seat_->closeHeld) {
+    seat_->closeHeld = false;
+    window.SetClosePressed(false);
+    if (onClose) window.RequestClose();
+  }
+  wl_display_flush(connection_->Native());
 }
 
 bool WaylandBackend::TakesInput(const WaylandWindow*) const {

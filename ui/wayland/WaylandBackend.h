@@ -6,7 +6,8 @@
 // What a back-end implements, and where this one does it:
 //   window             WaylandWindow: an xdg-shell toplevel of fixed size (minimum =
 //                      maximum), title, app id, close; decorations drawn by the
-//                      compositor where it offers xdg-decoration
+//                      compositor where it offers xdg-decoration, else TitleBar:
+//                      a caption and close box of our own at the buffer's top
 //   back buffer        ShmBuffer: the form's surface copied to wl_shm buffers on Present
 //   hint               HintPopup: an xdg_popup of the window under the pointer that
 //                      takes no input
@@ -84,6 +85,11 @@ class WaylandBackend final : public Backend {
   // The windows' input is dropped while an error box is up.
   bool TakesInput(const WaylandWindow* window) const;
   void PointerAt(WaylandWindow& window, TPoint logical, BackendEvent::Kind kind);
+  // The pointer at `logical` in `window`'s surface: on our own title bar, or in its content.
+  void WindowPointer(WaylandWindow& window, TPoint logical);
+  // The pointer over a window's own title bar, and its left button there.
+  void BarPointerAt(TPoint logical);
+  void BarButton(bool pressed, std::uint32_t serial);
   // Shows `window`'s pointer shape if the pointer is in it.
   void ShowCursorOf(WaylandWindow& window);
   TimePoint TimeOfInput(std::uint32_t milliseconds);

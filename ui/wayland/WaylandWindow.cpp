@@ -65,6 +65,7 @@ TSize WaylandWindow::LogicalSize() const {
 void WaylandWindow::SetCaption(const std::string& utf8) {
   settings_.caption = utf8;
   if (toplevel_) xdg_toplevel_set_title(toplevel_, utf8.c_str());
+  if (titleBar_ && titleBar_->SetCaption(utf8)) PresentBar();
 }
 
 void WaylandWindow::SetClientSize(int width, int height) {
@@ -75,9 +76,12 @@ void WaylandWindow::SetClientSize(int width, int height) {
   bufferScale_ = scale_;
   if (toplevel_ && !settings_.resizable) {
     const TSize logical = LogicalSize();
-    xdg_toplevel_set_min_size(toplevel_, logical.cx, logical.cy);
-    xdg_toplevel_set_max_size(toplevel_, logical.cx, logical.cy);
+    // A window geometry of our own counts the title bar in the size.
+    const int bar = titleBar_ ? TitleBar::kHeight : 0;
+    xdg_toplevel_set_min_size(toplevel_, logical.cx, logical.cy + bar);
+    xdg_toplevel_set_max_size(toplevel_, logical.cx, logical.cy + bar);
   }
+  if (titleBar_) titleBar_->Resize(LogicalSize().cx, bufferScale_);
 }
 
 void WaylandWindow::SetCursor(TCursor cursor) {
@@ -104,15 +108,34 @@ void WaylandWindow::Show(ShowPlacement) {
   xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
   xdg_toplevel_set_title(toplevel_, settings_.caption.c_str());
   xdg_toplevel_set_app_id(toplevel_, appId_.c_str());
-  SetClientSize(settings_.clientWidth, settings_.clientHeight);
   if (connection_.Decorations()) {
     decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(connection_.Decorations(), toplevel_);
+    static const zxdg_toplevel_decoration_v1_listener decorationListener = {
+        .configure =
+            [](void* data, zxdg_toplevel_decoration_v1*, uint32_t mode) {
+              if (mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE)
+                static_cast<WaylandWindow*>(data)->DecorateOurselves();
+            },
+    };
+    zxdg_toplevel_decoration_v1_add_listener(decoration_, &decorationListener, this);
     zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+  } else {
+    DecorateOurselves();
   }
+  SetClientSize(settings_.clientWidth, settings_.clientHeight);
   // The first commit carries no buffer: the compositor answers with the
   // configure after which one may be attached.
   wl_surface_commit(surface_);
   wl_display_flush(connection_.Native());
+}
+
+void WaylandWindow::DecorateOurselves() {
+  if (titleBar_) return;
+  titleBar_ = std::make_unique<TitleBar>(LogicalSize().cx, bufferScale_);
+  titleBar_->SetCaption(settings_.caption);
+  if (toplevel_) SetClientSize(settings_.clientWidth, settings_.clientHeight);
+  // Already showing: the buffers grow by the bar.
+  if (configured_) Present({0, 0, settings_.clientWidth, settings_.clientHeight});
 }
 
 void WaylandWindow::Hide() {
@@ -121,6 +144,7 @@ void WaylandWindow::Hide() {
 }
 
 void WaylandWindow::DestroyRole() {
+  titleBar_.reset();
   if (decoration_) zxdg_toplevel_decoration_v1_destroy(std::exchange(decoration_, nullptr));
   if (toplevel_) xdg_toplevel_destroy(std::exchange(toplevel_, nullptr));
   if (shellSurface_) xdg_surface_destroy(std::exchange(shellSurface_, nullptr));
@@ -158,20 +182,41 @@ void WaylandWindow::Present(const TRect& rect) {
   if (!configured_) return;  // the configure's first buffer brings everything
   graphics::Surface* back = client_.BackBuffer();
   if (back == nullptr) return;
-  const TSize size = back->Size();
+  // Our own title bar, where there is one, takes the top of the buffer.
+  const int bar = titleBar_ ? TitleBar::kHeight * bufferScale_ : 0;
+  const TSize size{back->Size().cx, back->Size().cy + bar};
   ShmBuffer* buffer = FreeBuffer(size);
   // The buffer attached last shows everything but `rect`; any other is
   // stale and takes the whole picture.
-  const TRect whole{0, 0, size.cx, size.cy};
-  buffer->CopyFrom(*back, buffer == front_ ? rect : whole);
+  const bool current = buffer == front_;
+  const TRect whole{0, 0, back->Size().cx, back->Size().cy};
+  const TRect changed = current ? IntersectRect(rect, whole) : whole;
+  buffer->CopyFrom(*back, changed, {0, bar});
+  wl_surface_damage_buffer(surface_, changed.Left, changed.Top + bar, changed.Width(), changed.Height());
+  if (titleBar_ && (!current || barStale_)) {
+    buffer->CopyFrom(titleBar_->Picture(), {0, 0, size.cx, bar});
+    wl_surface_damage_buffer(surface_, 0, 0, size.cx, bar);
+    barStale_ = false;
+  }
   wl_surface_set_buffer_scale(surface_, bufferScale_);
   wl_surface_attach(surface_, buffer->Handle(), 0, 0);
-  const TRect damage = buffer == front_ ? IntersectRect(rect, whole) : whole;
-  wl_surface_damage_buffer(surface_, damage.Left, damage.Top, damage.Width(), damage.Height());
   wl_surface_commit(surface_);
   buffer->MarkAttached();
   front_ = buffer;
   wl_display_flush(connection_.Native());
+}
+
+void WaylandWindow::PresentBar() {
+  barStale_ = true;
+  Present({});
+}
+
+void WaylandWindow::SetClosePressed(bool pressed) {
+  if (titleBar_ && titleBar_->SetClosePressed(pressed)) PresentBar();
+}
+
+int WaylandWindow::ContentTop() const {
+  return titleBar_ ? TitleBar::kHeight : 0;
 }
 
 void WaylandWindow::Entered(void* data, wl_surface*, wl_output* output) {

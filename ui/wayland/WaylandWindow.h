@@ -9,6 +9,7 @@
 
 #include "ui/display/Backend.h"
 #include "ui/wayland/ShmBuffer.h"
+#include "ui/wayland/TitleBar.h"
 #include "ui/wayland/WindowRegistry.h"
 
 struct wl_output;
@@ -46,6 +47,14 @@ class WaylandWindow final : public NativeWindow {
   wl_surface* Surface() const { return surface_; }
   xdg_surface* ShellSurface() const { return shellSurface_; }
   xdg_toplevel* Toplevel() const { return toplevel_; }
+  // Our own title bar, where the compositor draws none; null otherwise.
+  TitleBar* Bar() const { return titleBar_.get(); }
+  // The user asked to close it (our own title bar's close box).
+  void RequestClose() { Post(BackendEvent::Kind::CloseRequest); }
+  // Our own close box drawn sunken or not.
+  void SetClosePressed(bool pressed);
+  // Where the content starts below our own title bar, in the compositor's units (0: no bar).
+  int ContentTop() const;
   TCursor Cursor() const { return cursor_; }
   // The scale the surface's buffers are drawn at, which pointer positions
   // are multiplied by.
@@ -62,6 +71,10 @@ class WaylandWindow final : public NativeWindow {
   // A buffer the compositor does not read now, of the back buffer's size.
   ShmBuffer* FreeBuffer(TSize size);
   void DestroyRole();
+  // Copies the title bar's new look to the screen.
+  void PresentBar();
+  // Where the compositor draws no decorations, the title bar is ours.
+  void DecorateOurselves();
 
   Connection& connection_;
   WindowRegistry& registry_;
@@ -76,6 +89,8 @@ class WaylandWindow final : public NativeWindow {
   xdg_surface* shellSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
   zxdg_toplevel_decoration_v1* decoration_ = nullptr;
+  std::unique_ptr<TitleBar> titleBar_;
+  bool barStale_ = false;    // the bar changed since the buffer attached last
   bool configured_ = false;  // the compositor configured the surface: buffers may be attached
   std::vector<std::unique_ptr<ShmBuffer>> buffers_;
   ShmBuffer* front_ = nullptr;       // attached last
