@@ -276,7 +276,12 @@ class XvfbDesktop:
             self.close()
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
-        self.run(["xdotool", "mousemove", "0", "0"])
+        try:
+            # Away from where the window opens: nothing lit in its first picture.
+            self.run(["xdotool", "mousemove", "0", "0"])
+        except BaseException:
+            self.close()
+            raise
 
     def environment(self, extra=None):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": self.display, "LANG": "C.UTF-8"}
