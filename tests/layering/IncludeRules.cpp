@@ -128,7 +128,7 @@ const std::vector<LayerRule>& Layers() {
        {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/atspi/", "ui/x11/"}},
       {"ui/wayland/",
        "the Wayland back-end",
-       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/wayland/"}},
+       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/atspi/", "ui/wayland/"}},
       {"ui/headless/",
        "the headless back-end",
        {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/headless/"}},

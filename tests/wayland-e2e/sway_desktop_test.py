@@ -212,6 +212,31 @@ class SwayWindowTest(SwayLauncherTest):
         self.desktop.click()
         self.assertTrue(wait_until(lambda: self.disc.starts() == [self.disc.path(SPOTS["Orvane"][1])]))
 
+    def test_screen_readers_read_the_choices_and_press_one(self):
+        # The launcher and the screen reader on one private session bus,
+        # where the accessibility bus starts on demand.
+        script = """
+            /usr/bin/python3 "$SCREEN_READER" accessibility on
+            "$LAUNCHER" & launcher=$!
+            /usr/bin/python3 "$SCREEN_READER" read "$CAPTION" && /usr/bin/python3 "$SCREEN_READER" press "$CAPTION" Orvane
+            status=$?
+            sleep 0.5
+            kill $launcher
+            exit $status
+        """
+        self.disc = DiscCopy()
+        self.addCleanup(self.disc.close)
+        env = dict(self.disc.environment(), SCREEN_READER=ARGS.screen_reader, LAUNCHER=self.disc.launcher,
+                   CAPTION=TITLE, GSETTINGS_BACKEND="memory")
+        reader = self.desktop.start(["dbus-run-session", "--", "sh", "-c", script], env, cwd=self.disc.folder,
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        out, err = reader.communicate(timeout=60)
+        self.assertEqual(reader.returncode, 0, err)
+        self.assertIn("Orvane\tpush button\tNécessite 275 Mo d'espace disque pour l'installation complète\tclick",
+                      out)
+        self.assertEqual(len([line for line in out.splitlines() if "\tpush button\t" in line]), 8, out)
+        self.assertEqual(self.disc.starts(), [self.disc.path(SPOTS["Orvane"][1])])
+
     def test_closing_ends_with_zero(self):
         self.start_launcher()
         self.desktop.swaymsg(f"[pid={self.launcher.pid}]", "kill")
@@ -264,6 +289,7 @@ def main():
     parser.add_argument("--launcher", required=True)
     parser.add_argument("--disc", required=True)
     parser.add_argument("--keeper", required=True)
+    parser.add_argument("--screen-reader", required=True)
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 

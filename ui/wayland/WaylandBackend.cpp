@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
+#include "ui/atspi/AtspiBridge.h"
 #include "ui/display/DisplayScale.h"
 #include "ui/wayland/Connection.h"
 #include "ui/wayland/ErrorBox.h"
@@ -84,7 +86,8 @@ WaylandBackend::WaylandBackend(std::string appId)
       connection_(std::make_unique<Connection>()),
       seat_(std::make_unique<Seat>()),
       keys_(std::make_unique<KeyInput>()),
-      cursor_(std::make_unique<PointerCursor>(*connection_)) {
+      cursor_(std::make_unique<PointerCursor>(*connection_)),
+      accessibility_(atspi::AtspiBridge::StartIfWanted(appId_)) {
   seat_->windows.going = [this](WaylandWindow& window) { WindowGoing(window); };
   seat_->windows.cursorChanged = [this](WaylandWindow& window) { ShowCursorOf(window); };
   if (connection_->Seat() == nullptr) return;
@@ -102,8 +105,7 @@ WaylandBackend::WaylandBackend(std::string appId)
     events.leave = [](void* data, wl_pointer*, uint32_t, wl_surface*) {
       auto& self = *static_cast<WaylandBackend*>(data);
       self.seat_->pointerOnBox = false;
-      if (self.seat_->barWindow && self.seat_->closeHeld)
-        self.seat_->barWindow->SetClosePressed(false);
+      if (self.seat_->barWindow && self.seat_->closeHeld) self.seat_->barWindow->SetClosePressed(false);
       self.seat_->barWindow = nullptr;
       self.seat_->closeHeld = false;
       WaylandWindow* window = std::exchange(self.seat_->pointerWindow, nullptr);
@@ -244,8 +246,10 @@ std::unique_ptr<NativeWindow> WaylandBackend::CreateWindow(const WindowSettings&
     const TSize base{settings.clientWidth, settings.clientHeight};
     scale = std::max(scale, area.cx > 0 ? ScaleThatFits(output->scale, base, area) : output->scale);
   }
-  return std::make_unique<WaylandWindow>(*connection_, seat_->windows, settings, client, appId_, scale,
-                                         [this](const BackendEvent& event) { Post(event); });
+  auto window = std::make_unique<WaylandWindow>(*connection_, seat_->windows, settings, client, appId_, scale,
+                                                [this](const BackendEvent& event) { Post(event); });
+  if (settings.kind == WindowKind::Main && accessibility_) window->ExposeTo(*accessibility_);
+  return window;
 }
 
 void WaylandBackend::Post(const BackendEvent& event) {
@@ -358,7 +362,24 @@ std::optional<TimePoint> WaylandBackend::NextRepeat() const {
   return seat_->repeat.next;
 }
 
+std::optional<BackendEvent> WaylandBackend::ScreenReaderRequest() {
+  if (!accessibility_) return std::nullopt;
+  const std::optional<atspi::ChoiceRequest> request = accessibility_->TakeRequest();
+  // The other windows take no input while the error box is up, a screen reader's included.
+  if (!request || modalBox_) return std::nullopt;
+  auto& window = static_cast<WaylandWindow&>(*request->window);
+  BackendEvent event;
+  event.kind = request->kind == atspi::ChoiceRequest::Act ? BackendEvent::Kind::ActOnChoice
+                                                          : BackendEvent::Kind::Choose;
+  event.window = &window;
+  event.client = &window.Client();
+  event.choice = request->choice;
+  event.time = Clock::now();
+  return event;
+}
+
 std::optional<BackendEvent> WaylandBackend::TakeEvent() {
+  if (auto request = ScreenReaderRequest()) return request;
   if (const auto repeat = NextRepeat();
       repeat && Clock::now() >= *repeat && TakesInput(seat_->keyboardWindow)) {
     WaylandWindow* window = seat_->keyboardWindow;
@@ -407,12 +428,15 @@ bool WaylandBackend::ReadEvents(std::optional<TimePoint> deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
     timeout = int(std::clamp<long long>(left.count(), 0, INT_MAX));
   }
-  pollfd in{wl_display_get_fd(display), POLLIN, 0};
-  const int ready = poll(&in, 1, timeout);
-  if (ready <= 0) {
+  std::vector<pollfd> fds{{wl_display_get_fd(display), POLLIN, 0}};
+  if (accessibility_) accessibility_->PrepareWait(fds, timeout);
+  const int ready = poll(fds.data(), fds.size(), timeout);
+  const int error = errno;
+  if (accessibility_) accessibility_->FinishWait(fds);
+  if (ready <= 0 || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
     wl_display_cancel_read(display);
     // A signal wakes us early: the caller looks again and waits for the rest.
-    return ready < 0 && errno == EINTR;
+    return ready > 0 || (ready < 0 && error == EINTR);
   }
   if (wl_display_read_events(display) < 0) ConnectionLost();
   DispatchPending();

@@ -19,7 +19,8 @@
 //                      started on the user's last click
 //   keyboard           KeyInput: the compositor's keymap through xkbcommon; Tab,
 //                      arrows, Return, Space, Escape; repeats at the seat's rate
-//   accessibility      none yet
+//   accessibility      AtspiBridge (ui/atspi/): when the desktop asks for it, the main
+//                      windows and their choices on the accessibility bus
 //   DPI                WaylandWindow: the scale of the outputs the surface is on
 //                      (wl_output.scale), as far as the window fits them
 #pragma once
@@ -36,6 +37,10 @@
 struct wl_keyboard;
 struct wl_pointer;
 struct wl_surface;
+
+namespace ui::atspi {
+class AtspiBridge;
+}
 
 namespace ui::wayland {
 
@@ -95,6 +100,8 @@ class WaylandBackend final : public Backend {
   TimePoint TimeOfInput(std::uint32_t milliseconds);
   void KeyPressed(std::uint32_t key, std::uint32_t time);
   std::optional<TimePoint> NextRepeat() const;
+  // The oldest request of a screen reader, as an event.
+  std::optional<BackendEvent> ScreenReaderRequest();
 
   std::string appId_;
   std::unique_ptr<Connection> connection_;
@@ -103,6 +110,8 @@ class WaylandBackend final : public Backend {
   std::unique_ptr<PointerCursor> cursor_;
   std::vector<WaylandWindow*> windows_;
   std::deque<BackendEvent> events_;
+  // Null unless the desktop asked for accessibility at start.
+  std::unique_ptr<atspi::AtspiBridge> accessibility_;
   std::unique_ptr<HintPopup> hint_;
   ErrorBox* modalBox_ = nullptr;  // while ShowErrorBox runs
 };

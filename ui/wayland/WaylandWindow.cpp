@@ -50,6 +50,7 @@ WaylandWindow::WaylandWindow(Connection& connection, WindowRegistry& registry, c
 }
 
 WaylandWindow::~WaylandWindow() {
+  if (accessibility_) accessibility_->RemoveWindow(*this);
   registry_.Remove(this);
   DestroyRole();
   buffers_.clear();
@@ -82,6 +83,15 @@ void WaylandWindow::SetClientSize(int width, int height) {
     xdg_toplevel_set_max_size(toplevel_, logical.cx, logical.cy + bar);
   }
   if (titleBar_) titleBar_->Resize(LogicalSize().cx, bufferScale_);
+}
+
+void WaylandWindow::ExposeTo(atspi::AtspiBridge& bridge) {
+  accessibility_ = &bridge;
+  bridge.AddWindow(*this);
+}
+
+void WaylandWindow::ChoiceChanged(int index) {
+  if (accessibility_) accessibility_->ChoiceChanged(*this, index);
 }
 
 void WaylandWindow::SetCursor(TCursor cursor) {

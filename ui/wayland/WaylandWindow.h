@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/atspi/AtspiBridge.h"
 #include "ui/display/Backend.h"
 #include "ui/wayland/ShmBuffer.h"
 #include "ui/wayland/TitleBar.h"
@@ -22,7 +23,7 @@ namespace ui::wayland {
 
 class Connection;
 
-class WaylandWindow final : public NativeWindow {
+class WaylandWindow final : public NativeWindow, public atspi::BridgedWindow {
  public:
   // `post` queues an event for the widget layer (its close request, a
   // change of scale). `appId` names the program to the desktop.
@@ -41,8 +42,15 @@ class WaylandWindow final : public NativeWindow {
   void Present(const TRect& rect) override;
   void SetCursor(TCursor cursor) override;
   int Scale() const override { return scale_; }
+  void ChoiceChanged(int index) override;
 
-  WindowClient& Client() const { return client_; }
+  // Shows the window to screen readers through `bridge` until it goes.
+  void ExposeTo(atspi::AtspiBridge& bridge);
+  std::string AccessibleCaption() const override { return settings_.caption; }
+  // Clients know no screen: the client area from the window's own corner.
+  TRect ScreenBounds() const override { return {0, 0, settings_.clientWidth, settings_.clientHeight}; }
+
+  WindowClient& Client() const override { return client_; }
   WindowKind Kind() const { return settings_.kind; }
   wl_surface* Surface() const { return surface_; }
   xdg_surface* ShellSurface() const { return shellSurface_; }
@@ -96,6 +104,7 @@ class WaylandWindow final : public NativeWindow {
   ShmBuffer* front_ = nullptr;       // attached last
   std::vector<wl_output*> outputs_;  // the outputs the surface is on
   TCursor cursor_ = TCursor::crDefault;
+  atspi::AtspiBridge* accessibility_ = nullptr;  // while a screen reader may listen
 };
 
 }  // namespace ui::wayland
