@@ -212,6 +212,18 @@ class SwayWindowTest(SwayLauncherTest):
         self.desktop.click()
         self.assertTrue(wait_until(lambda: self.disc.starts() == [self.disc.path(SPOTS["Orvane"][1])]))
 
+        # Its OK button dismisses it too.
+        self.point_at("Trovel")
+        self.desktop.click()
+        box = self.placed_error_box()
+        self.assertIsNotNone(box, "no error box the second time")
+        x, y, width, height = self.desktop.content(box)
+        # The button: centred at the bottom, 23 pixels high above a 12-pixel margin.
+        self.desktop.move_pointer(x + width // 2, y + height - 12 - 11)
+        self.desktop.click()
+        self.assertTrue(wait_until(lambda: len([v for v in self.desktop.views() if v["pid"] == self.launcher.pid]) == 1),
+                        "OK left the box up")
+
     def test_screen_readers_read_the_choices_and_press_one(self):
         # The launcher and the screen reader on one private session bus,
         # where the accessibility bus starts on demand.
@@ -236,6 +248,18 @@ class SwayWindowTest(SwayLauncherTest):
                       out)
         self.assertEqual(len([line for line in out.splitlines() if "\tpush button\t" in line]), 8, out)
         self.assertEqual(self.disc.starts(), [self.disc.path(SPOTS["Orvane"][1])])
+
+    def placed_error_box(self):
+        """The error box's view once sway has placed it: the same place twice running."""
+        seen = []
+
+        def settled():
+            box = next((v for v in self.desktop.views() if v["pid"] == self.launcher.pid and v["name"] == "Install"
+                        and v.get("visible")), None)
+            seen.append(box and self.desktop.content(box))
+            return box if box and len(seen) > 1 and seen[-1] == seen[-2] else None
+
+        return wait_until(settled, step=0.1)
 
     def test_closing_ends_with_zero(self):
         self.start_launcher()

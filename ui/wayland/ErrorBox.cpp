@@ -17,7 +17,8 @@ ErrorBox::ErrorBox(Connection& connection, const WaylandWindow* owner, const std
       picture_(message, scale),
       scale_(scale),
       buffer_(graphics::CreateSurface(picture_.Size(), graphics::PixelFormat::Opaque)),
-      surface_(wl_compositor_create_surface(connection.Compositor())) {
+      surface_(wl_compositor_create_surface(connection.Compositor())),
+      caption_(caption) {
   picture_.Paint(*buffer_, false);
   shellSurface_ = xdg_wm_base_get_xdg_surface(connection_.Shell(), surface_);
   static const xdg_surface_listener surfaceListener = {.configure = Configured};
@@ -34,13 +35,23 @@ ErrorBox::ErrorBox(Connection& connection, const WaylandWindow* owner, const std
   if (owner && owner->Toplevel()) xdg_toplevel_set_parent(toplevel_, owner->Toplevel());
   xdg_toplevel_set_title(toplevel_, caption.c_str());
   xdg_toplevel_set_app_id(toplevel_, appId.c_str());
-  const TSize size = picture_.Size();
-  xdg_toplevel_set_min_size(toplevel_, size.cx / scale_, size.cy / scale_);
-  xdg_toplevel_set_max_size(toplevel_, size.cx / scale_, size.cy / scale_);
   if (connection_.Decorations()) {
     decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(connection_.Decorations(), toplevel_);
+    static const zxdg_toplevel_decoration_v1_listener decorationListener = {
+        .configure =
+            [](void* data, zxdg_toplevel_decoration_v1*, uint32_t mode) {
+              if (mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE)
+                static_cast<ErrorBox*>(data)->DecorateOurselves();
+            },
+    };
+    zxdg_toplevel_decoration_v1_add_listener(decoration_, &decorationListener, this);
     zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+  } else {
+    DecorateOurselves();
   }
+  const TSize size = picture_.Size();
+  xdg_toplevel_set_min_size(toplevel_, size.cx / scale_, (size.cy + BarPixels()) / scale_);
+  xdg_toplevel_set_max_size(toplevel_, size.cx / scale_, (size.cy + BarPixels()) / scale_);
   wl_surface_commit(surface_);
   wl_display_flush(connection_.Native());
 }
@@ -59,13 +70,25 @@ void ErrorBox::Configured(void* data, xdg_surface* surface, unsigned serial) {
   if (!std::exchange(self.configured_, true)) self.Present();
 }
 
+void ErrorBox::DecorateOurselves() {
+  if (bar_) return;
+  bar_ = std::make_unique<TitleBar>(picture_.Size().cx / scale_, scale_);
+  bar_->SetCaption(caption_);
+  const TSize size = picture_.Size();
+  xdg_toplevel_set_min_size(toplevel_, size.cx / scale_, (size.cy + BarPixels()) / scale_);
+  xdg_toplevel_set_max_size(toplevel_, size.cx / scale_, (size.cy + BarPixels()) / scale_);
+  Present();
+}
+
 void ErrorBox::Present() {
   if (!configured_) return;
-  const TSize size = picture_.Size();
+  const TSize size{picture_.Size().cx, picture_.Size().cy + BarPixels()};
   std::unique_ptr<ShmBuffer>& slot = shown_[next_];
   next_ = 1 - next_;
-  if (!slot || slot->Busy()) slot = std::make_unique<ShmBuffer>(connection_.Shm(), size);
-  slot->CopyFrom(*buffer_, {0, 0, size.cx, size.cy});
+  if (!slot || slot->Busy() || slot->Size() != size)
+    slot = std::make_unique<ShmBuffer>(connection_.Shm(), size);
+  if (bar_) slot->CopyFrom(bar_->Picture(), {0, 0, size.cx, BarPixels()});
+  slot->CopyFrom(*buffer_, {0, 0, size.cx, picture_.Size().cy}, {0, BarPixels()});
   wl_surface_set_buffer_scale(surface_, scale_);
   wl_surface_attach(surface_, slot->Handle(), 0, 0);
   wl_surface_damage_buffer(surface_, 0, 0, size.cx, size.cy);
@@ -82,11 +105,32 @@ void ErrorBox::SetButtonPressed(bool pressed) {
 }
 
 void ErrorBox::PointerAt(TPoint logical) {
-  pointer_ = {logical.X * scale_, logical.Y * scale_};
+  const int barTop = bar_ ? TitleBar::kHeight : 0;
+  onBar_ = bar_ && (logical.Y < barTop || closeHeld_) && !buttonHeld_;
+  if (onBar_) {
+    barAt_ = logical;
+    if (closeHeld_ && bar_->SetClosePressed(bar_->OnCloseBox(logical))) Present();
+    return;
+  }
+  pointer_ = {logical.X * scale_, (logical.Y - barTop) * scale_};
   if (buttonHeld_) SetButtonPressed(PtInRect(picture_.Button(), pointer_));
 }
 
-void ErrorBox::LeftButton(bool pressed) {
+void ErrorBox::LeftButton(bool pressed, wl_seat* seat, std::uint32_t serial) {
+  if (onBar_) {
+    const bool onClose = bar_->OnCloseBox(barAt_);
+    if (pressed && onClose) {
+      closeHeld_ = true;
+      if (bar_->SetClosePressed(true)) Present();
+    } else if (pressed && seat) {
+      xdg_toplevel_move(toplevel_, seat, serial);
+    } else if (!pressed && closeHeld_) {
+      closeHeld_ = false;
+      if (bar_->SetClosePressed(false)) Present();
+      dismissed_ = onClose;
+    }
+    return;
+  }
   if (pressed && PtInRect(picture_.Button(), pointer_)) {
     buttonHeld_ = true;
     SetButtonPressed(true);

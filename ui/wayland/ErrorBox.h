@@ -3,6 +3,7 @@
 // loop around it and hands it the input meant for its surface.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,9 @@
 #include "ui/graphics/Surface.h"
 #include "ui/graphics/cairo/ErrorBoxPicture.h"
 #include "ui/wayland/ShmBuffer.h"
+#include "ui/wayland/TitleBar.h"
 
+struct wl_seat;
 struct wl_surface;
 struct xdg_surface;
 struct xdg_toplevel;
@@ -39,11 +42,15 @@ class ErrorBox {
 
   // The pointer is at `logical` (the compositor's units) over the box.
   void PointerAt(TPoint logical);
-  void LeftButton(bool pressed);
+  // `serial` is the press's, on `seat`: what lets our own title bar move the box.
+  void LeftButton(bool pressed, wl_seat* seat, std::uint32_t serial);
   void KeyPressed(Key key);
 
  private:
   static void Configured(void* data, xdg_surface* surface, unsigned serial);
+  // Where the compositor draws no decorations, the title bar is ours.
+  void DecorateOurselves();
+  int BarPixels() const { return bar_ ? TitleBar::kHeight * scale_ : 0; }
   void SetButtonPressed(bool pressed);
   void Present();
 
@@ -55,6 +62,11 @@ class ErrorBox {
   xdg_surface* shellSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
   zxdg_toplevel_decoration_v1* decoration_ = nullptr;
+  std::string caption_;
+  std::unique_ptr<TitleBar> bar_;
+  bool onBar_ = false;                   // the pointer is over our own title bar
+  TPoint barAt_;                         // where on it, in the compositor's units
+  bool closeHeld_ = false;               // a press began on its close box
   std::unique_ptr<ShmBuffer> shown_[2];  // the compositor may still read the other
   int next_ = 0;
   bool configured_ = false;

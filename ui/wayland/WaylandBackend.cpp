@@ -100,6 +100,11 @@ WaylandBackend::WaylandBackend(std::string appId)
       self.seat_->enterSerial = serial;
       self.seat_->pointerWindow = self.seat_->windows.Find(surface);
       self.seat_->shownCursor.reset();
+      self.seat_->pointerOnBox = self.modalBox_ && surface == self.modalBox_->Surface();
+      if (self.seat_->pointerOnBox) {
+        self.modalBox_->PointerAt(Logical(x, y));
+        self.cursor_->Show(self.seat_->pointer, serial, TCursor::crDefault, 1);
+      }
       if (self.seat_->pointerWindow) self.WindowPointer(*self.seat_->pointerWindow, Logical(x, y));
     };
     events.leave = [](void* data, wl_pointer*, uint32_t, wl_surface*) {
@@ -124,7 +129,8 @@ WaylandBackend::WaylandBackend(std::string appId)
       self.seat_->inputSerial = serial;
       const TimePoint when = self.TimeOfInput(time);
       if (self.seat_->pointerOnBox && self.modalBox_ && which == TMouseButton::mbLeft)
-        self.modalBox_->LeftButton(state == WL_POINTER_BUTTON_STATE_PRESSED);
+        self.modalBox_->LeftButton(state == WL_POINTER_BUTTON_STATE_PRESSED, self.connection_->Seat(),
+                                   serial);
       if (self.seat_->barWindow) {
         if (which == TMouseButton::mbLeft && self.modalBox_ == nullptr)
           self.BarButton(state == WL_POINTER_BUTTON_STATE_PRESSED, serial);
