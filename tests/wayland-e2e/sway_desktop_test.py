@@ -146,7 +146,8 @@ class SwayWindowTest(SwayLauncherTest):
         self.assertGreaterEqual(appeared, 0.45)
         self.assertTrue(wait_until(lambda: not self.hint_below(*pointer), timeout=6), "hint never hid")
         hidden = time.monotonic() - shown_at
-        self.assertGreaterEqual(hidden - appeared, 2.0)
+        # Seen late on a busy machine, never early: 500 ms to show, 2500 ms more to hide.
+        self.assertGreaterEqual(hidden, 2.9)
         print(f"hint after {appeared:.2f} s, hidden {hidden - appeared:.2f} s later", file=sys.stderr)
 
         # A click and a double click each start once.
