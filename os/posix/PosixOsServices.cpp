@@ -161,7 +161,9 @@ int PosixOsServices::Spawn(const std::string& program, const std::vector<std::st
                            const std::optional<Announcement>& feedback) {
   const std::string id = feedback && announcer_.begin ? announcer_.begin(*feedback) : std::string();
   if (id.empty()) return SpawnDetached(program, arguments);
-  const int error = SpawnDetached(program, arguments, {"DESKTOP_STARTUP_ID=" + id});
+  // X11 programs read the first, Wayland programs the second.
+  const int error =
+      SpawnDetached(program, arguments, {"DESKTOP_STARTUP_ID=" + id, "XDG_ACTIVATION_TOKEN=" + id});
   if (error != 0 && announcer_.cancel) announcer_.cancel(id);
   return error;
 }

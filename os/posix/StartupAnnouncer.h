@@ -17,7 +17,7 @@ struct Announcement {
 
 struct StartupAnnouncer {
   // Announces a start; returns the id the program finds in
-  // DESKTOP_STARTUP_ID, or nothing for no feedback.
+  // DESKTOP_STARTUP_ID and XDG_ACTIVATION_TOKEN, or nothing for no feedback.
   std::function<std::string(const Announcement& announcement)> begin;
   // The program announced as `id` could not be started after all.
   std::function<void(const std::string& id)> cancel;

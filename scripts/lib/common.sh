@@ -9,6 +9,9 @@ repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build_packages=(
   build-essential cmake ninja-build pkg-config
   libcairo2-dev libfreetype-dev libjpeg-dev libx11-dev libxext-dev libxrandr-dev
+  # The Wayland back-end: the client libraries, wayland-scanner and the
+  # protocols' XML it generates code from.
+  libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev
   fonts-dejavu-core fonts-dejavu-extra fonttools
   xorriso
   # Headers only: the accessibility toolkit, its bridge and D-Bus are loaded
@@ -37,6 +40,8 @@ test_packages=(
   # key in a PKCS#11 token and dated by a local time-stamping authority.
   mmdebstrap softhsm2 libengine-pkcs11-openssl python3
   dbus-daemon dbus-bin at-spi2-core libatk-bridge2.0-0 python3-pyatspi
+  # The Wayland desktop tests: sway headless, its screenshots and keys.
+  sway grim wtype
 )
 
 # The MinGW-w64 cross compiler: all that building Install.exe (32-bit) for a

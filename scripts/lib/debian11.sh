@@ -16,7 +16,7 @@ debian11_use() {
   esac
 }
 debian11_use amd64
-debian11_packages=g++,cmake,ninja-build,pkg-config,libx11-dev,libxrandr-dev,libcairo2-dev,libfontconfig-dev,libjpeg62-turbo-dev,libxext-dev,libfreetype-dev,fonts-dejavu-core,fonts-dejavu-extra,fonttools,libatk1.0-dev,libatk-bridge2.0-dev,libdbus-1-dev
+debian11_packages=g++,cmake,ninja-build,pkg-config,libx11-dev,libxrandr-dev,libcairo2-dev,libfontconfig-dev,libjpeg62-turbo-dev,libxext-dev,libfreetype-dev,fonts-dejavu-core,fonts-dejavu-extra,fonttools,libatk1.0-dev,libatk-bridge2.0-dev,libdbus-1-dev,libwayland-dev,libwayland-bin,wayland-protocols,libxkbcommon-dev
 
 require_root() {
   if [ "$(id -u)" -ne 0 ]; then

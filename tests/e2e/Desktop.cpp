@@ -186,6 +186,8 @@ bool Desktop::WaitUntilManaging() {
 Program& Desktop::Start(const std::string& path, const std::vector<std::string>& args,
                         std::vector<std::string> environment) {
   environment.push_back("DISPLAY=" + displayName_);
+  // This desktop's X server, even when the tests run inside a Wayland session.
+  environment.push_back("WAYLAND_DISPLAY=");
   programs_.push_back(std::make_unique<Program>(path, args, environment));
   return *programs_.back();
 }

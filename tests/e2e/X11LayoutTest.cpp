@@ -139,7 +139,7 @@ TEST(ErrorBoxWrapLines, BreaksAtNewlinesThenBetweenWords) {
       {"ligne\nsuivante", {"ligne", "suivante"}},
       {"anticonstitutionnellement x", {"anticonstitutionnellement", "x"}},  // a long word keeps its own line
   };
-  for (const Case& c : cases) EXPECT_EQ(ErrorBox::WrapLines(c.message, 80, width), c.lines) << c.message;
+  for (const Case& c : cases) EXPECT_EQ(graphics::ErrorBoxPicture::WrapLines(c.message, 80, width), c.lines) << c.message;
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ const std::vector<IncludeRule>& Rules() {
        // The end-to-end tests inspect the windows on a real X server; the
        // start-up benchmark watches them and shows a bare Xlib window to compare.
        {"ui/x11/", "tests/e2e/", "tests/launcher-e2e/", "bench/startup/"}},
+      {"Wayland and xkbcommon headers",
+       R"(wayland-.+\.h|xdg-.+-client\.h|xkbcommon/.+|linux/input-event-codes\.h)",
+       // The desktop tests give the compositor's seat a pointer.
+       {"ui/wayland/", "tests/wayland-e2e/"}},
       {"POSIX headers",
        R"((unistd|fcntl|spawn|dirent|poll|signal|pwd|grp|dlfcn|pthread|termios|libgen|glob|wordexp|)"
        R"(fnmatch|semaphore|sched|syslog|netdb|mntent|strings|utime)\.h|(sys|netinet|arpa)/.+)",
@@ -33,6 +37,9 @@ const std::vector<IncludeRule>& Rules() {
         // connection's descriptor, names its process and host to the window
         // manager and writes from its fault handlers.
         "ui/x11/",
+        // So does the Wayland back-end, which also shares memory with the
+        // compositor and reads the keymap it sends.
+        "ui/wayland/",
         // The accessibility toolkit is loaded at run time, and its D-Bus
         // traffic is served from the X11 back-end's poll.
         "ui/atspi/",
@@ -48,9 +55,6 @@ const std::vector<IncludeRule>& Rules() {
         // On a screen whose pixels are not laid out as the back buffer's,
         // cairo's Xlib surface converts them on the way to the window.
         "ui/x11/BufferCopier.cpp",
-        // The error box draws its stop sign and button bevels with arcs and
-        // strokes, which the drawing interface has no use for elsewhere.
-        "ui/x11/ErrorBox.cpp", "ui/x11/CairoColor.h",
         // The artwork is drawn at build time, and its encoder's test hands it
         // a cairo picture; the benchmark measures against cairo's own text
         // path; the desktop tests save screenshots as PNG; the embedded face's
@@ -62,7 +66,10 @@ const std::vector<IncludeRule>& Rules() {
        {"ui/atspi/"}},
       {"the cairo drawing implementation's headers",
        R"(ui/graphics/cairo/.+)",
-       {"ui/graphics/cairo/", "ui/x11/BufferCopier.cpp", "ui/x11/ErrorBox.cpp",
+       {"ui/graphics/cairo/", "ui/x11/BufferCopier.cpp",
+        // The error box's picture is drawn with cairo's arcs and strokes,
+        // which the drawing interface has no use for elsewhere.
+        "ui/x11/ErrorBox.h", "ui/wayland/ErrorBox.h",
         // The headless back-end writes a form's back buffer as PNG.
         "ui/headless/"}},
       {"the GDI drawing implementation's headers",
@@ -122,6 +129,9 @@ const std::vector<LayerRule>& Layers() {
       {"ui/x11/",
        "the X11 back-end",
        {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/atspi/", "ui/x11/"}},
+      {"ui/wayland/",
+       "the Wayland back-end",
+       {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/atspi/", "ui/wayland/"}},
       {"ui/headless/",
        "the headless back-end",
        {"ui/base/", "ui/display/", "ui/graphics/*", "ui/graphics/cairo/", "ui/headless/"}},

@@ -4,15 +4,13 @@
 
 #include <X11/Xlib.h>
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "ui/base/Font.h"
 #include "ui/base/ScaleFactor.h"
 #include "ui/base/Types.h"
 #include "ui/graphics/Surface.h"
+#include "ui/graphics/cairo/ErrorBoxPicture.h"
 #include "ui/x11/BufferCopier.h"
 #include "ui/x11/Connection.h"
 
@@ -27,9 +25,6 @@ class ErrorBox {
   ErrorBox(Connection& connection, const X11Window* owner, const std::string& caption,
            const std::string& message, ScaleFactor scale);
   ~ErrorBox();
-  // The box's size at scale 1 with one line of the widest text: what must fit
-  // the screen at the scale it is drawn at.
-  static TSize DesignedSize();
   ErrorBox(const ErrorBox&) = delete;
   ErrorBox& operator=(const ErrorBox&) = delete;
 
@@ -42,14 +37,7 @@ class ErrorBox {
   // Closes the box as its OK button would: its owner went away.
   void Dismiss() { dismissed_ = true; }
 
-  // `message` split into lines no wider than `maxWidth` by `width`: at its
-  // line breaks, then between words. A word wider than the limit keeps a line
-  // of its own.
-  static std::vector<std::string> WrapLines(const std::string& message, int maxWidth,
-                                            const std::function<int(const std::string&)>& width);
-
  private:
-  void Layout(const std::string& message);
   void Place(const X11Window* owner);
   void Paint();
   void CopyToScreen();
@@ -58,12 +46,7 @@ class ErrorBox {
 
   Connection& connection_;
   Window handle_ = 0;
-  ScaleFactor scale_;
-  TFont font_;
-  std::vector<std::string> lines_;
-  TSize size_;
-  TRect textBox_;
-  TRect button_;
+  graphics::ErrorBoxPicture picture_;
   std::unique_ptr<graphics::Surface> buffer_;
   std::unique_ptr<BufferCopier> copier_;
   bool buttonHeld_ = false;     // a press began on the button and its release is pending

@@ -2,21 +2,13 @@
 #include "ui/x11/HintWindow.h"
 
 #include "ui/display/HintPlacement.h"
-#include "ui/graphics/Painter.h"
-#include "ui/graphics/TextEngine.h"
+#include "ui/graphics/HintPicture.h"
 #include "ui/x11/FaultHandlers.h"
 #include "ui/x11/WindowProperties.h"
 
 #include <X11/extensions/shape.h>
 
 namespace ui::x11 {
-namespace {
-
-constexpr int kPaddingX = 4;  // between the frame and the text, border included
-constexpr int kPaddingY = 2;
-
-}  // namespace
-
 HintWindow::HintWindow(Connection& connection) : connection_(connection) {
   Display* display = connection_.Native();
   XSetWindowAttributes attributes{};
@@ -36,7 +28,6 @@ HintWindow::HintWindow(Connection& connection) : connection_(connection) {
   if (XShapeQueryExtension(display, &shapeEvent, &shapeError))
     XShapeCombineRectangles(display, handle_, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
   copier_ = std::make_unique<BufferCopier>(connection_, handle_, size_);
-  font_.SetColor(clInfoText);
 }
 
 HintWindow::~HintWindow() {
@@ -85,20 +76,8 @@ void HintWindow::Hide() {
 }
 
 void HintWindow::Paint(const std::string& utf8, ScaleFactor scale) {
-  TFont font;
-  font.Assign(font_);
-  font.SetHeight(scale.Apply(font_.Height()));
-  graphics::TextEngine& text = graphics::PlatformTextEngine();
-  const TSize extent = text.Measure(font, utf8);
-  const TSize padding{scale.Apply(kPaddingX), scale.Apply(kPaddingY)};
-  const int border = scale.Apply(1);
-  size_ = {extent.cx + 2 * padding.cx, extent.cy + 2 * padding.cy};
-
-  buffer_ = graphics::CreateSurface(size_, graphics::PixelFormat::Opaque);
-  std::unique_ptr<graphics::Painter> painter = graphics::CreatePainter(*buffer_);
-  painter->FillRect(Bounds(0, 0, size_.cx, size_.cy), clBlack);
-  painter->FillRect(Bounds(border, border, size_.cx - 2 * border, size_.cy - 2 * border), clInfoBk);
-  text.Draw(*painter, font, clInfoText, {padding.cx, padding.cy}, utf8);
+  buffer_ = graphics::PaintHintPicture(utf8, scale);
+  size_ = buffer_->Size();
 }
 
 void HintWindow::CopyToScreen() {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "ui/base/Font.h"
 #include "ui/base/ScaleFactor.h"
 #include "ui/base/Types.h"
 #include "ui/graphics/Surface.h"
@@ -50,7 +49,6 @@ class HintWindow {
 
   Connection& connection_;
   Window handle_ = 0;
-  TFont font_;
   std::unique_ptr<graphics::Surface> buffer_;  // what the hint shows, painted once per text
   std::unique_ptr<BufferCopier> copier_;
   TSize size_{1, 1};

@@ -353,7 +353,7 @@ void X11Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
   HideHint();
   auto* ownerWindow = dynamic_cast<X11Window*>(owner);
   ErrorBox box(*connection_, ownerWindow, caption, message,
-               owner ? owner->Scale() : ScaleToFit(ErrorBox::DesignedSize()));
+               owner ? owner->Scale() : ScaleToFit(graphics::ErrorBoxPicture::DesignedSize()));
   modalBox_ = &box;
   box.Show();
   Display* display = connection_->Native();
