@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 
+#include "launcher/InstMain.h"
 #include "launcher/PlatformEntry.h"
 #include "launcher/Startup.h"
 #include "launcher/StartupError.h"
@@ -39,6 +40,10 @@ int RunOnPlatform(std::span<char* const> arguments, const ProgramIdentity& ident
   try {
     backend = std::make_unique<ui::x11::X11Backend>("Install");
     if (const auto icon = resources::Find("icon/Install.netwm")) backend->SetProgramIcon(*icon);
+    backend->SetAccessibleTexts({kProductName,
+                                 texts::LaunchTexts::LanguageOfCatalogue(texts.CatalogueName()).value_or(""),
+                                 texts.LoadResString(texts::SChoiceAction),
+                                 texts.LoadResString(texts::SChoiceActionDescription), "Return"});
     os::PosixOsServices services;
     services.SetStartupAnnouncer({
         [&backend](const os::Announcement& start) {

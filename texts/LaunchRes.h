@@ -41,8 +41,9 @@ inline constexpr ResourceString SReadBeyondEnd{"SReadBeyondEnd"};
 inline constexpr ResourceString SDiskFull{"SDiskFull"};
 inline constexpr ResourceString SInvalidNumericInput{"SInvalidNumericInput"};
 inline constexpr ResourceString SInOutErrorCode{"SInOutErrorCode"};
-// What screen readers on Windows say a choice's one action does.
+// What screen readers say a choice's one action does, and what it does.
 inline constexpr ResourceString SChoiceAction{"SChoiceAction"};
+inline constexpr ResourceString SChoiceActionDescription{"SChoiceActionDescription"};
 // The command line's answers; "%s" is the program's name, edition or option.
 inline constexpr ResourceString SHelpUsage{"SHelpUsage"};
 inline constexpr ResourceString SHelpPurpose{"SHelpPurpose"};
@@ -59,6 +60,7 @@ inline constexpr ResourceString kCodeTexts[] = {
     SInvalidFileName, STooManyOpenFiles, SFileAccessDenied, SReadBeyondEnd, SDiskFull,
     SInvalidNumericInput, SInOutErrorCode, SHelpUsage, SHelpPurpose, SHelpOptionHelp,
     SHelpOptionVersion, SVersionEdition, SUnknownOption, SWindowsProgramWithoutWine, SChoiceAction,
+    SChoiceActionDescription,
 };
 
 // Fills each "%s" of `pattern` with the next argument, inserted literally, so a

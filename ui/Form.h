@@ -138,6 +138,7 @@ class TForm : public TComponent, public WindowClient {
   // WindowClient: the choices as the back-end sees them.
   std::vector<WindowChoice> Choices() const override;
   int CurrentChoice() const override;
+  std::vector<WindowText> Texts() const override;
 
   // --- native window ---
   // Main: the application's main window. Hidden: created, never shown.

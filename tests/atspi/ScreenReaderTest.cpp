@@ -26,6 +26,7 @@ using launcher_e2e::InstallerStart;
 using launcher_e2e::kEnterpriseSpots;
 
 const std::string kCaption = "Orvane Lanceur d'installation de la Suite Entreprise";
+const std::string kPurpose = "Sélectionnez un produit à installer";
 
 // What a screen reader says of each hot spot, in the order of kEnterpriseSpots:
 // the captions without the spaces that place them.
@@ -76,11 +77,12 @@ class ScreenReaderTest : public e2e::DesktopTest {
   e2e::Program* launcher_ = nullptr;
 };
 
-TEST_F(ScreenReaderTest, FindsTheWindowByCaptionItsChoicesAndStartsOrvane) {
+TEST_F(ScreenReaderTest, FindsTheWindowByCaptionItsLabelItsChoicesAndStartsOrvane) {
   ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
-  std::string expected;
+  std::string expected = kCaption + "\tframe\t" + kPurpose + "\t\t-\n" + kPurpose + "\tlabel\t\t\t-\n";
   for (std::size_t i = 0; i < std::size(kSpokenNames); ++i)
-    expected += std::string(kSpokenNames[i]) + "\tpush button\t" + kEnterpriseSpots[i].hint + "\tclick\t-\n";
+    expected += std::string(kSpokenNames[i]) + "\tpush button\t" + kEnterpriseSpots[i].hint + "\tclick\t" +
+                (i == 0 ? "focused" : "-") + "\n";
   EXPECT_EQ(ScreenReader({"read", kCaption}), expected);
 
   ASSERT_EQ(ScreenReader({"press", kCaption, "Orvane"}), "");
@@ -92,9 +94,16 @@ TEST_F(ScreenReaderTest, FindsTheWindowByCaptionItsChoicesAndStartsOrvane) {
   EXPECT_TRUE(launcher_->Running());
 }
 
+TEST_F(ScreenReaderTest, NamesTheApplicationAndTheActionInTheCataloguesLanguage) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
+  EXPECT_EQ(ScreenReader({"action", kCaption, "Trovel"}),
+            "Orvane\nfr\nAppuyer\nLance ce que propose le choix\nReturn\n");
+}
+
 TEST_F(ScreenReaderTest, TheFocusFollowsTheKeyboardsChoiceAndMovesWhereTheScreenReaderAsks) {
   ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
-  EXPECT_EQ(ScreenReader({"focused", kCaption}), "");
+  // The first choice has the focus before any key lights it.
+  EXPECT_EQ(ScreenReader({"focused", kCaption}), "Orvane\n");
   desktop().Key("Tab");
   EXPECT_TRUE(WaitForFocusOn("Orvane"));
   desktop().Key("Tab");

@@ -31,6 +31,11 @@ AtspiBridge::AtspiBridge(std::unique_ptr<AccessibleTree> tree, std::unique_ptr<G
 
 AtspiBridge::~AtspiBridge() = default;
 
+void AtspiBridge::SetTexts(const ui::AccessibleTexts& texts) {
+  tree_->SetApplicationName(texts.applicationName);
+  SetNodeTexts(texts);
+}
+
 void AtspiBridge::AddWindow(BridgedWindow& window) {
   tree_->AddWindow(window);
 }
@@ -41,6 +46,31 @@ void AtspiBridge::RemoveWindow(BridgedWindow& window) {
 
 void AtspiBridge::ChoiceChanged(BridgedWindow& window, int choice) {
   tree_->ChoiceChanged(window, choice);
+}
+
+void AtspiBridge::AlertOpened(BridgedAlert& alert, BridgedWindow* owner) {
+  tree_->AlertOpened(alert, owner);
+}
+
+void AtspiBridge::AlertClosed(BridgedAlert& alert) {
+  tree_->AlertClosed(alert);
+}
+
+void AtspiBridge::FocusChanged(BridgedWindow& window, bool focused) {
+  tree_->FocusChanged(window, focused);
+}
+
+bool AtspiBridge::KeyHeard(const KeyStroke& key) {
+  AtkKeyEventStruct event{};
+  event.type = key.press ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+  event.state = key.modifiers;
+  event.keyval = key.keysym;
+  event.length = gint(key.text.size());
+  // The listeners only read it.
+  event.string = const_cast<gchar*>(key.text.c_str());
+  event.keycode = guint16(key.keycode);
+  event.timestamp = key.time;
+  return OfferKey(event);
 }
 
 void AtspiBridge::PrepareWait(std::vector<pollfd>& fds, int& timeoutMs) {

@@ -27,8 +27,10 @@ constexpr int kIconGap = 12;
 constexpr int kMaxTextWidth = 420;
 constexpr TSize kButtonSize{75, 23};
 constexpr int kMinWidth = 160;
-constexpr long kEvents = ExposureMask | StructureNotifyMask | KeyPressMask | ButtonPressMask |
-                         ButtonReleaseMask | ButtonMotionMask;
+// Releases too, for screen readers, which follow the keys held.
+constexpr long kEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
+                         ButtonPressMask | ButtonReleaseMask | ButtonMotionMask;
+constexpr const char* kButtonCaption = "OK";
 
 // Shapes are drawn at scale 1 into a context scaled by `scale`: cairo draws
 // their edges at the screen's density.
@@ -127,7 +129,7 @@ std::vector<std::string> ErrorBox::WrapLines(const std::string& message, int max
 
 ErrorBox::ErrorBox(Connection& connection, const X11Window* owner, const std::string& caption,
                    const std::string& message, int scale)
-    : connection_(connection), scale_(scale) {
+    : connection_(connection), caption_(caption), message_(message), scale_(scale) {
   font_.SetColor(clWindowText);
   font_.SetHeight(font_.Height() * scale_);
   Layout(message);
@@ -211,6 +213,17 @@ void ErrorBox::Show() {
   XFlush(connection_.Native());
 }
 
+TRect ErrorBox::ScreenBounds() const {
+  int x = 0, y = 0;
+  Window child = 0;
+  if (!lost_) XTranslateCoordinates(connection_.Native(), handle_, connection_.Root(), 0, 0, &x, &y, &child);
+  return Bounds(x, y, size_.cx, size_.cy);
+}
+
+std::string ErrorBox::ButtonCaption() const {
+  return kButtonCaption;
+}
+
 void ErrorBox::Paint() {
   // The icon and the button are drawn with cairo's lines and arcs, which this
   // back-end has wherever it runs; the text goes through the text engine.
@@ -227,7 +240,7 @@ void ErrorBox::Paint() {
               lines_[i]);
 
   DrawButton(cr, button_, buttonPressed_, scale_);
-  const std::string ok = "OK";
+  const std::string ok = kButtonCaption;
   const TSize okSize = text.Measure(font_, ok);
   const int shift = buttonPressed_ ? scale_ : 0;
   text.Draw(painter, font_, font_.Color(),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/atspi/AtspiBridge.h"
 #include "ui/base/Font.h"
 #include "ui/base/Types.h"
 #include "ui/graphics/Surface.h"
@@ -19,7 +20,7 @@ namespace ui::x11 {
 
 class X11Window;
 
-class ErrorBox {
+class ErrorBox final : public atspi::BridgedAlert {
  public:
   // `owner` may be null: the box is then centred on the screen. Every size
   // of the box, its text's included, is multiplied by `scale`.
@@ -38,6 +39,15 @@ class ErrorBox {
   // Closes the box as its OK button would: its owner went away.
   void Dismiss() { dismissed_ = true; }
 
+  // BridgedAlert: what screen readers read of the box.
+  std::string AccessibleCaption() const override { return caption_; }
+  std::string Message() const override { return message_; }
+  TRect ScreenBounds() const override;
+  TRect MessageBounds() const override { return textBox_; }
+  TRect ButtonBounds() const override { return button_; }
+  std::string ButtonCaption() const override;
+  void PressButton() override { Dismiss(); }
+
   // `message` split into lines no wider than `maxWidth` by `width`: at its
   // line breaks, then between words. A word wider than the limit keeps a line
   // of its own.
@@ -53,6 +63,8 @@ class ErrorBox {
   void HandleKey(const XKeyEvent& key);
 
   Connection& connection_;
+  std::string caption_;
+  std::string message_;
   Window handle_ = 0;
   int scale_;
   TFont font_;
