@@ -34,6 +34,7 @@ test_packages=(
   x11-apps strace shared-mime-info libglib2.0-bin valgrind zenity
   osslsigncode openssl
   dbus-daemon dbus-bin at-spi2-core libatk-bridge2.0-0 python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 # The MinGW-w64 cross compilers: all that building Install.exe for a disc needs.
