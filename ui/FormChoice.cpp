@@ -77,6 +77,7 @@ void TForm::PointerLeft(TControl* control) {
 }
 
 void TForm::ChoiceMoved() {
+  MoveFocusMark();
   if (native_) native_->ChoiceChanged(IndexOfChoice(choice_));
 }
 
