@@ -43,6 +43,8 @@ constexpr const char* kSpokenNames[] = {
 
 class ScreenReaderTest : public e2e::DesktopTest {
  protected:
+  explicit ScreenReaderTest(int width = 1024, int height = 768) : e2e::DesktopTest(width, height) {}
+
   // Sets the desktop's accessibility status, then starts the launcher from
   // a copy of the demo disc and waits for its window.
   void StartLauncher(bool accessibility) {
@@ -147,5 +149,37 @@ TEST_F(ScreenReaderTest, LoadsTheToolkitOnlyWhenTheDesktopAsksForIt) {
   EXPECT_EQ(maps.find("libglib"), std::string::npos);
   EXPECT_EQ(maps.find("libdbus"), std::string::npos) << "the question's library stays loaded";
 }
+
+// The places a screen reader's review and a magnifier go to, at every scale
+// the desktop may ask for: where the window draws each hot spot, its designed
+// place times the scale, on the screen.
+class ScreenReaderPlacesTest : public ScreenReaderTest, public ::testing::WithParamInterface<int> {
+ protected:
+  ScreenReaderPlacesTest() : ScreenReaderTest(2560, 1440) {}
+};
+
+TEST_P(ScreenReaderPlacesTest, ExtentsAreWhereTheHotSpotsAreDrawn) {
+  const int scale = GetParam();
+  ASSERT_EQ(ScreenReader({"accessibility", "on"}), "");
+  disc_.emplace(DEMO_DISC, INSTALL_ENTERPRISE, Associations::HtmlAndText);
+  std::vector<std::string> environment = disc_->Environment();
+  environment.push_back("GDK_SCALE=" + std::to_string(scale));
+  launcher_ = &desktop().Start("env", {"-C", disc_->Elsewhere(), disc_->Launcher()}, environment);
+  const std::optional<e2e::WindowId> window = desktop().WaitForWindow(launcher_->Pid());
+  ASSERT_TRUE(window && desktop().WaitUntilCentred(*window)) << launcher_->Stderr();
+  const e2e::ScreenRect client = desktop().ClientBounds(*window);
+  ASSERT_EQ(client.width, 657 * scale) << "the window is drawn at " << scale << "x";
+  std::string expected;
+  for (std::size_t i = 0; i < std::size(kSpokenNames); ++i) {
+    const launcher_e2e::SpotArea& at = kEnterpriseSpots[i].bounds;
+    expected += std::string(kSpokenNames[i]) + "\t" + std::to_string(client.x + at.left * scale) + "\t" +
+                std::to_string(client.y + at.top * scale) + "\t" + std::to_string(at.width * scale) + "\t" +
+                std::to_string(at.height * scale) + "\n";
+  }
+  EXPECT_EQ(ScreenReader({"places", kCaption}), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScreenReaderPlacesTest, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& scale) { return std::to_string(scale.param) + "x"; });
 
 }  // namespace

@@ -11,6 +11,9 @@
     screen-reader.py action CAPTION NAME
         Prints the application's name, the child's locale, and its first
         action's localised name, description and key binding, one a line.
+    screen-reader.py places CAPTION
+        Prints each push button's name and place on the screen (x, y,
+        width, height), separated by tabs, one a line.
     screen-reader.py press CAPTION NAME
         Performs the first action of the child named NAME.
     screen-reader.py focus CAPTION NAME
@@ -84,6 +87,11 @@ def main(args):
         print(describe(pyatspi, frame))
         for child in frame:
             print(describe(pyatspi, child))
+    elif len(args) == 2 and args[0] == "places":
+        for child in find_frame(pyatspi, args[1]):
+            if child.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print("\t".join([child.name] + [str(v) for v in (box.x, box.y, box.width, box.height)]))
     elif len(args) == 3 and args[0] == "action":
         child = child_named(find_frame(pyatspi, args[1]), args[2])
         action = child.queryAction()
