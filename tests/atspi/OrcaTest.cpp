@@ -2,8 +2,6 @@
 // speech-dispatcher and espeak-ng, on the test's private session bus. The
 // test reads what Orca says from its debug log, one line per utterance, as
 // a blind user would hear it with the keys alone.
-#include <unistd.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +90,12 @@ class OrcaTest : public e2e::DesktopTest, public ::testing::WithParamInterface<L
     ASSERT_TRUE(desktop().WaitForWindow(launcher_->Pid())) << launcher_->Stderr();
   }
 
+  static std::string MakeScratch() {
+    std::string name = std::filesystem::temp_directory_path() / "orca-test-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("no scratch folder for Orca");
+    return name;
+  }
+
   // speech-dispatcher talks on its standard error whatever its log level:
   // read, it never blocks on a full pipe.
   void DrainSpeech() {
@@ -140,7 +145,7 @@ class OrcaTest : public e2e::DesktopTest, public ::testing::WithParamInterface<L
     return all;
   }
 
-  const std::string scratch_ = std::filesystem::temp_directory_path() / ("orca-test-" + std::to_string(getpid()));
+  const std::string scratch_ = MakeScratch();
   const std::string home_ = scratch_ + "/home";
   const std::string log_ = scratch_ + "/orca-debug.txt";
   std::optional<DiscCopy> disc_;
