@@ -87,11 +87,6 @@ const char* AlertNode::Name() {
   return name_.c_str();
 }
 
-const char* AlertNode::Description() {
-  description_ = alert_.Message();
-  return description_.c_str();
-}
-
 int AlertNode::IndexInParent() const {
   for (int i = 0; i < application_.ChildCount(); ++i)
     if (application_.Child(i) == this) return i;

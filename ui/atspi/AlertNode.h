@@ -18,7 +18,6 @@ class AlertNode final : public AccessibleNode {
   BridgedAlert& Alert() const { return alert_; }
 
   const char* Name() override;
-  const char* Description() override;
   AtkRole Role() const override { return ATK_ROLE_ALERT; }
   AccessibleNode* Parent() const override { return &application_; }
   int IndexInParent() const override;
@@ -38,7 +37,6 @@ class AlertNode final : public AccessibleNode {
   AccessibleNode& application_;
   BridgedAlert& alert_;
   std::string name_;
-  std::string description_;
   std::unique_ptr<MessageNode> message_;
   std::unique_ptr<ButtonNode> button_;
   bool active_ = false;
