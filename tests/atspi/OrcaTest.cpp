@@ -76,6 +76,13 @@ class OrcaTest : public e2e::DesktopTest, public ::testing::WithParamInterface<L
       orca_->WaitForExit(10s);
     }
     if (speech_) speech_->Signal(SIGTERM);
+    // A failed test keeps Orca's log beside its screenshot.
+    const char* artifacts = std::getenv("LAUNCHER_TEST_ARTIFACTS");
+    if (HasFailure() && artifacts) {
+      std::filesystem::create_directories(artifacts);
+      std::filesystem::copy_file(log_, std::string(artifacts) + "/orca-debug-" + GetParam().name + ".txt",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
     std::filesystem::remove_all(scratch_);
     e2e::DesktopTest::TearDown();
   }
@@ -87,7 +94,11 @@ class OrcaTest : public e2e::DesktopTest, public ::testing::WithParamInterface<L
     std::vector<std::string> environment = disc_->Environment();
     environment.push_back(std::string("LANGUAGE=") + language.variable);
     launcher_ = &desktop().Start("env", {"-C", disc_->Elsewhere(), disc_->Launcher()}, environment);
-    ASSERT_TRUE(desktop().WaitForWindow(launcher_->Pid())) << launcher_->Stderr();
+    const std::optional<e2e::WindowId> window = desktop().WaitForWindow(launcher_->Pid());
+    ASSERT_TRUE(window) << launcher_->Stderr();
+    // The window manager gives a new window the keyboard, and the window
+    // tells screen readers so.
+    ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == window; }));
   }
 
   static std::string MakeScratch() {

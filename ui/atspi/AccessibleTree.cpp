@@ -99,6 +99,11 @@ void AccessibleTree::ChoiceChanged(BridgedWindow& window, int choice) {
   if (WindowNode* node = Find(window)) node->ChoiceChanged(choice);
 }
 
+void AccessibleTree::RetellActive() {
+  if (auto& alert = application_->Alert()) alert->RetellActive();
+  for (const auto& node : application_->Windows()) node->RetellActive();
+}
+
 void AccessibleTree::FocusChanged(BridgedWindow& window, bool focused) {
   if (WindowNode* node = Find(window)) node->SetInputFocus(focused);
 }

@@ -29,6 +29,8 @@ class AccessibleTree {
   void RemoveWindow(BridgedWindow& window);
   void ChoiceChanged(BridgedWindow& window, int choice);
   void FocusChanged(BridgedWindow& window, bool focused);
+  // Tells again which window is active and what has its focus.
+  void RetellActive();
   void AlertOpened(BridgedAlert& alert, BridgedWindow* owner);
   void AlertClosed(BridgedAlert& alert);
 

@@ -108,9 +108,17 @@ void AlertNode::AddStates(AtkStateSet* states) {
 void AlertNode::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  atk_.atk_object_notify_state_change(Object(), ATK_STATE_ACTIVE, active);
-  atk_.g_signal_emit_by_name(Object(), active ? "activate" : "deactivate");
-  if (active) atk_.atk_object_notify_state_change(button_->Object(), ATK_STATE_FOCUSED, true);
+  TellActive();
+}
+
+void AlertNode::RetellActive() {
+  if (active_) TellActive();
+}
+
+void AlertNode::TellActive() {
+  atk_.atk_object_notify_state_change(Object(), ATK_STATE_ACTIVE, active_);
+  atk_.g_signal_emit_by_name(Object(), active_ ? "activate" : "deactivate");
+  if (active_) atk_.atk_object_notify_state_change(button_->Object(), ATK_STATE_FOCUSED, true);
 }
 
 }  // namespace ui::atspi

@@ -29,10 +29,13 @@ class AlertNode final : public AccessibleNode {
   // Tells screen readers the box became the active window and its button
   // has the focus, or that it is no longer active.
   void SetActive(bool active);
+  void RetellActive();
 
  private:
   class MessageNode;
   class ButtonNode;
+
+  void TellActive();
 
   AccessibleNode& application_;
   BridgedAlert& alert_;

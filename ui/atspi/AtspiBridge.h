@@ -12,6 +12,7 @@
 
 #include <poll.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -118,6 +119,10 @@ class AtspiBridge {
 
   std::unique_ptr<AccessibleTree> tree_;
   std::unique_ptr<GlibWait> wait_;
+  // A screen reader may learn of the program only after its window became
+  // active, and would miss that: the active window is told again once, when
+  // the bridge has been up for a moment.
+  std::optional<std::chrono::steady_clock::time_point> retellActiveAt_;
 };
 
 }  // namespace ui::atspi

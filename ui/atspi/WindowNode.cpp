@@ -189,10 +189,18 @@ void WindowNode::UpdateActive() {
   const bool active = inputFocus_ && !covered_;
   if (active == active_) return;
   active_ = active;
-  atk_.atk_object_notify_state_change(Object(), ATK_STATE_ACTIVE, active);
-  atk_.g_signal_emit_by_name(Object(), active ? "activate" : "deactivate");
+  TellActive();
+}
+
+void WindowNode::RetellActive() {
+  if (active_) TellActive();
+}
+
+void WindowNode::TellActive() {
+  atk_.atk_object_notify_state_change(Object(), ATK_STATE_ACTIVE, active_);
+  atk_.g_signal_emit_by_name(Object(), active_ ? "activate" : "deactivate");
   // Then what has the focus in it, which screen readers present after the window.
-  if (AccessibleNode* focused = active ? ChoiceNodeAt(focused_) : nullptr)
+  if (AccessibleNode* focused = active_ ? ChoiceNodeAt(focused_) : nullptr)
     atk_.atk_object_notify_state_change(focused->Object(), ATK_STATE_FOCUSED, true);
 }
 

@@ -51,12 +51,15 @@ class WindowNode final : public AccessibleNode {
   // A box of the program is open over the window (or closed again): the
   // window is not the active one meanwhile.
   void SetCovered(bool covered);
+  // Tells screen readers again that the window is active, when it is.
+  void RetellActive();
 
  private:
   AccessibleNode* ChoiceNodeAt(int choice);
   // Tells screen readers that the window became active or stopped being
   // it, once its input focus or cover changed.
   void UpdateActive();
+  void TellActive();
 
   AccessibleNode& application_;
   BridgedWindow& window_;
