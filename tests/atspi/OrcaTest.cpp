@@ -35,8 +35,8 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {
-    {"French", "fr", "Orvane Lanceur d'installation de la Suite Entreprise", "Sélectionnez un produit à installer",
-     "Outil de contrôle de source Quennel", "Fichier introuvable"},
+    {"French", "fr", "Orvane Lanceur d'installation de la Suite Entreprise",
+     "Sélectionnez un produit à installer", "Outil de contrôle de source Quennel", "Fichier introuvable"},
     {"English", "en", "Orvane Enterprise Suite Setup Launcher", "Select a product to install",
      "Quennel source control tool", "File not found"},
 };
@@ -52,8 +52,9 @@ class OrcaTest : public e2e::DesktopTest, public ::testing::WithParamInterface<L
     std::ofstream(home_ + "/.config/speech-dispatcher/speechd.conf")
         << "AudioOutputMethod \"alsa\"\nDefaultModule espeak-ng\n";
     const std::vector<std::string> environment{"HOME=" + home_, "LANG=C", "LANGUAGE=", "LC_ALL="};
-    speech_ = &desktop().Start(
-        "speech-dispatcher", {"--run-single", "--timeout", "0", "--log-level", "1", "--log-dir", scratch_}, environment);
+    speech_ = &desktop().Start("speech-dispatcher",
+                               {"--run-single", "--timeout", "0", "--log-level", "1", "--log-dir", scratch_},
+                               environment);
     // Orca would start one of its own if it came before this one listens.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     ASSERT_NE(runtime, nullptr) << "the test runs with a runtime folder of its own";
@@ -134,12 +135,14 @@ class OrcaTest : public e2e::DesktopTest, public ::testing::WithParamInterface<L
   // Waits until Orca has said `utterance` after the first `after` utterances.
   bool WaitToHear(const std::string& utterance, std::size_t after = 0,
                   std::chrono::milliseconds timeout = e2e::kPatience) {
-    return desktop().WaitUntil([&] {
-      DrainSpeech();
-      const std::vector<std::string> spoken = Spoken();
-      return std::find(spoken.begin() + std::ptrdiff_t(std::min(after, spoken.size())), spoken.end(),
-                       utterance) != spoken.end();
-    }, timeout);
+    return desktop().WaitUntil(
+        [&] {
+          DrainSpeech();
+          const std::vector<std::string> spoken = Spoken();
+          return std::find(spoken.begin() + std::ptrdiff_t(std::min(after, spoken.size())), spoken.end(),
+                           utterance) != spoken.end();
+        },
+        timeout);
   }
 
   // Whether an utterance after the first `after` begins with `start`.
@@ -204,6 +207,8 @@ TEST_P(OrcaTest, SpeaksTheWindowItsChoicesWhereAmIAndTheErrorBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OrcaTest, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<Language>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<Language>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
