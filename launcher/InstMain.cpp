@@ -36,7 +36,7 @@ TMainForm::TMainForm(ui::TComponent* owner, const WindowServices& services, cons
     : ui::TForm(owner), services_(services), windowClass_(windowClass) {}
 
 void TMainForm::FormCreate(ui::TObject*) {
-  ProductName = "Orvane";
+  ProductName = kProductName;
   SetCaption(Text(texts::SLauncherCaption));
   Orvane().SetCaption("    " + ProductName);
   Browse().SetHint(

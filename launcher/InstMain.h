@@ -24,6 +24,8 @@ namespace launcher {
 // The product's display name: empty until the base window's creation handler
 // sets it; every text that names the product reads it.
 extern std::string ProductName;
+// What ProductName is set to: the product's display name.
+inline constexpr const char* kProductName = "Orvane";
 
 class TMainForm : public ui::TForm {
  public:

@@ -10,6 +10,7 @@
 
 #include "launcher/CarriedFace.h"
 #include "launcher/DisplayChoice.h"
+#include "launcher/InstMain.h"
 #include "launcher/PlatformEntry.h"
 #include "launcher/Startup.h"
 #include "launcher/StartupError.h"
@@ -43,10 +44,12 @@ DisplaySystem DisplaySystemToUse() {
                              ui::wayland::Connection::CompositorAnswers);
 }
 
-// The display the desktop offers, with start-up feedback for what `services` start.
-std::unique_ptr<ui::Backend> OpenDisplay(os::PosixOsServices& services) {
+// The display the desktop offers, with start-up feedback for what `services`
+// start, and `accessible` the words screen readers hear.
+std::unique_ptr<ui::Backend> OpenDisplay(os::PosixOsServices& services, const ui::AccessibleTexts& accessible) {
   if (DisplaySystemToUse() == DisplaySystem::Wayland) {
     auto wayland = std::make_unique<ui::wayland::WaylandBackend>(kProgramName);
+    wayland->SetAccessibleTexts(accessible);
     services.SetStartupAnnouncer({
         [backend = wayland.get()](const os::Announcement&) { return backend->BeginStartupFeedback(); },
         {},
@@ -55,6 +58,7 @@ std::unique_ptr<ui::Backend> OpenDisplay(os::PosixOsServices& services) {
   }
   auto x11 = std::make_unique<ui::x11::X11Backend>(kProgramName);
   if (const auto icon = resources::Find("icon/Install.netwm")) x11->SetProgramIcon(*icon);
+  x11->SetAccessibleTexts(accessible);
   services.SetStartupAnnouncer({
       [backend = x11.get()](const os::Announcement& start) {
         return backend->BeginStartupFeedback(start.name, start.programPath, start.icon);
@@ -88,7 +92,10 @@ int RunOnPlatform(std::span<char* const> arguments, const ProgramIdentity& ident
   std::unique_ptr<ui::Backend> backend;
   try {
     os::PosixOsServices services;
-    backend = OpenDisplay(services);
+    backend = OpenDisplay(services, {kProductName,
+                                     texts::LaunchTexts::LanguageOfCatalogue(texts.CatalogueName()).value_or(""),
+                                     texts.LoadResString(texts::SChoiceAction),
+                                     texts.LoadResString(texts::SChoiceActionDescription), "Return"});
     const std::string programPath = services.OwnPath().Value();
     return RunLauncher(*backend, services, programPath, BuildEdition(), texts);
   } catch (const std::exception& error) {

@@ -48,8 +48,9 @@ inline constexpr ResourceString SOwnProgramReplaced{"SOwnProgramReplaced"};
 inline constexpr ResourceString SMountTableUnreadable{"SMountTableUnreadable"};
 inline constexpr ResourceString SSystemErrorCode{"SSystemErrorCode"};
 inline constexpr ResourceString SNoDisplay{"SNoDisplay"};
-// What screen readers on Windows say a choice's one action does.
+// What screen readers say a choice's one action does, and what it does.
 inline constexpr ResourceString SChoiceAction{"SChoiceAction"};
+inline constexpr ResourceString SChoiceActionDescription{"SChoiceActionDescription"};
 // The command line's answers; "%s" is the program's name, edition or option.
 inline constexpr ResourceString SHelpUsage{"SHelpUsage"};
 inline constexpr ResourceString SHelpPurpose{"SHelpPurpose"};
@@ -67,6 +68,7 @@ inline constexpr ResourceString kCodeTexts[] = {
     SInvalidNumericInput, SInOutErrorCode, SHelpUsage, SHelpPurpose, SHelpOptionHelp,
     SHelpOptionVersion, SVersionEdition, SUnknownOption, SWindowsProgramWithoutWine, SChoiceAction,
     SOwnLocationUnknown, SOwnProgramReplaced, SMountTableUnreadable, SSystemErrorCode, SNoDisplay,
+    SChoiceActionDescription,
 };
 
 // Fills each "%s" of `pattern` with the next argument, inserted literally, so a

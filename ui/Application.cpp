@@ -95,6 +95,10 @@ void TApplication::Dispatch(const BackendEvent& event) {
   Guarded([&] {
     switch (event.kind) {
       case BackendEvent::Kind::PointerMove:
+        // A move of the pointer takes the keyboard's mark away; a window
+        // telling again where a still pointer is does not.
+        if (event.screenPos != lastPointer_) form->ShowFocusMark(false);
+        lastPointer_ = event.screenPos;
         mouse_->PointerMoved(form, event.pos);
         hints_->PointerMoved(mouse_->ControlUnderPointer(), event.screenPos, event.time);
         break;
@@ -133,6 +137,11 @@ void TApplication::Dispatch(const BackendEvent& event) {
 }
 
 void TApplication::KeyDown(TForm* form, const BackendEvent& event) {
+  // Escape puts the hint away, and does nothing else.
+  if (event.key == Key::Escape) {
+    hints_->Cancel();
+    return;
+  }
   const ChoiceKeyAction action = ChoiceKeyActionOf(event.key, event.shift, event.repeat);
   if (action == ChoiceKeyAction::Act) {
     if (form->Choice()) ActOn(form, form->Choice());
@@ -141,7 +150,9 @@ void TApplication::KeyDown(TForm* form, const BackendEvent& event) {
   if (action == ChoiceKeyAction::None) return;
   TControl* before = form->Choice();
   form->MoveChoice(action == ChoiceKeyAction::Forward);
-  if (form->Choice() != before) hints_->Chosen(form->Choice(), event.time);
+  if (form->Choice() == before) return;
+  form->ShowFocusMark(true);
+  hints_->Chosen(form->Choice(), event.time);
 }
 
 void TApplication::Choose(TForm* form, TControl* control, TimePoint time) {

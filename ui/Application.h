@@ -108,6 +108,7 @@ class TApplication : public TComponent, public FormHost, public FormFactory, pub
   int modalDepth_ = 0;
   std::unique_ptr<MouseDispatcher> mouse_;
   std::unique_ptr<HintController> hints_;
+  TPoint lastPointer_{-1, -1};  // on the screen, as the last move told it
 };
 
 // The running application; null outside its lifetime.

@@ -92,6 +92,10 @@ class TControl : public TComponent {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop);
 
+  // Whether the control shows a text to read, as a label does: what
+  // assistive technologies present as a label.
+  virtual bool IsLabel() const { return false; }
+
   TControlStyle ControlStyle() const { return style_; }
   void SetControlStyle(TControlStyle style) { style_ = style; }
 

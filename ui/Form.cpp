@@ -204,6 +204,7 @@ void TForm::PaintRect(graphics::Surface& surface, const TRect& rect) {
     const TRect clip = IntersectRect(c->BoundsRect(), rect);
     if (!IsRectEmpty(clip)) c->PaintClipped(clip);
   }
+  PaintFocusMark(surface, rect);
 }
 
 void TForm::PresentPending() {

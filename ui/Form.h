@@ -134,9 +134,18 @@ class TForm : public TComponent, public WindowClient {
   // The control at `index` of KeyboardOrder; null outside it.
   TControl* ChoiceAt(int index) const;
 
+  // The keyboard's mark: a frame just outside the choice, in
+  // FocusMarkColor, from when a key moves the choice until the pointer
+  // moves, so that the pointer's window looks as it always did.
+  void ShowFocusMark(bool shown);
+  bool FocusMarkShown() const { return focusMarkShown_; }
+  TColor FocusMarkColor() const { return focusMarkColor_; }
+  void SetFocusMarkColor(TColor color) { focusMarkColor_ = color; }
+
   // WindowClient: the choices as the back-end sees them.
   std::vector<WindowChoice> Choices() const override;
   int CurrentChoice() const override;
+  std::vector<WindowText> Texts() const override;
 
   // --- native window ---
   // Main: the application's main window. Hidden: created, never shown.
@@ -189,6 +198,12 @@ class TForm : public TComponent, public WindowClient {
   bool CanChoose(const TControl* control) const;
   int IndexOfChoice(const TControl* control) const;
   void ChoiceMoved();
+  // The frame's outer edge around the choice, its width Scale(); empty when
+  // no mark is to be drawn.
+  TRect FocusMarkRect() const;
+  // Repaints where the mark was and where it is to be.
+  void MoveFocusMark();
+  void PaintFocusMark(graphics::Surface& surface, const TRect& rect);
   void LayoutChanged() { ++layoutGeneration_; }
   void FontChanged();
   void ReleaseBackBuffer();
@@ -219,6 +234,9 @@ class TForm : public TComponent, public WindowClient {
   std::vector<TControl*> controls_;
   unsigned layoutGeneration_ = 0;
   TControl* choice_ = nullptr;
+  bool focusMarkShown_ = false;
+  TColor focusMarkColor_ = clYellow;
+  TRect focusMarkDrawn_;  // where the mark was last asked to be painted
   WindowKind kind_ = WindowKind::Main;
   bool showing_ = false;
   bool shownOnce_ = false;

@@ -77,6 +77,7 @@ void TForm::PointerLeft(TControl* control) {
 }
 
 void TForm::ChoiceMoved() {
+  MoveFocusMark();
   if (native_) native_->ChoiceChanged(IndexOfChoice(choice_));
 }
 
@@ -87,5 +88,13 @@ std::vector<WindowChoice> TForm::Choices() const {
 }
 
 int TForm::CurrentChoice() const { return IndexOfChoice(choice_); }
+
+std::vector<WindowText> TForm::Texts() const {
+  std::vector<WindowText> texts;
+  for (const TControl* c : controls_)
+    if (c->Visible() && c->IsLabel() && !c->Caption().empty())
+      texts.push_back({c->Caption(), c->BoundsRect()});
+  return texts;
+}
 
 }  // namespace ui

@@ -42,6 +42,8 @@ test_packages=(
   dbus-daemon dbus-bin at-spi2-core libatk-bridge2.0-0 python3-pyatspi
   # The Wayland desktop tests: sway headless, its screenshots and keys.
   sway grim wtype
+  # The screen reader's desktop test: Orca speaking through speech-dispatcher.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 # The MinGW-w64 cross compiler: all that building Install.exe (32-bit) for a

@@ -26,6 +26,7 @@ using launcher_e2e::InstallerStart;
 using launcher_e2e::kEnterpriseSpots;
 
 const std::string kCaption = "Orvane Lanceur d'installation de la Suite Entreprise";
+const std::string kPurpose = "Sélectionnez un produit à installer";
 
 // What a screen reader says of each hot spot, in the order of kEnterpriseSpots:
 // the captions without the spaces that place them.
@@ -42,6 +43,8 @@ constexpr const char* kSpokenNames[] = {
 
 class ScreenReaderTest : public e2e::DesktopTest {
  protected:
+  explicit ScreenReaderTest(int width = 1024, int height = 768) : e2e::DesktopTest(width, height) {}
+
   // Sets the desktop's accessibility status, then starts the launcher from
   // a copy of the demo disc and waits for its window.
   void StartLauncher(bool accessibility) {
@@ -76,11 +79,12 @@ class ScreenReaderTest : public e2e::DesktopTest {
   e2e::Program* launcher_ = nullptr;
 };
 
-TEST_F(ScreenReaderTest, FindsTheWindowByCaptionItsChoicesAndStartsOrvane) {
+TEST_F(ScreenReaderTest, FindsTheWindowByCaptionItsLabelItsChoicesAndStartsOrvane) {
   ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
-  std::string expected;
+  std::string expected = kCaption + "\tframe\t" + kPurpose + "\t\t-\n" + kPurpose + "\tlabel\t\t\t-\n";
   for (std::size_t i = 0; i < std::size(kSpokenNames); ++i)
-    expected += std::string(kSpokenNames[i]) + "\tpush button\t" + kEnterpriseSpots[i].hint + "\tclick\t-\n";
+    expected += std::string(kSpokenNames[i]) + "\tpush button\t" + kEnterpriseSpots[i].hint + "\tclick\t" +
+                (i == 0 ? "focused" : "-") + "\n";
   EXPECT_EQ(ScreenReader({"read", kCaption}), expected);
 
   ASSERT_EQ(ScreenReader({"press", kCaption, "Orvane"}), "");
@@ -92,9 +96,16 @@ TEST_F(ScreenReaderTest, FindsTheWindowByCaptionItsChoicesAndStartsOrvane) {
   EXPECT_TRUE(launcher_->Running());
 }
 
+TEST_F(ScreenReaderTest, NamesTheApplicationAndTheActionInTheCataloguesLanguage) {
+  ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
+  EXPECT_EQ(ScreenReader({"action", kCaption, "Trovel"}),
+            "Orvane\nfr\nAppuyer\nLance ce que propose le choix\nReturn\n");
+}
+
 TEST_F(ScreenReaderTest, TheFocusFollowsTheKeyboardsChoiceAndMovesWhereTheScreenReaderAsks) {
   ASSERT_NO_FATAL_FAILURE(StartLauncher(true));
-  EXPECT_EQ(ScreenReader({"focused", kCaption}), "");
+  // The first choice has the focus before any key lights it.
+  EXPECT_EQ(ScreenReader({"focused", kCaption}), "Orvane\n");
   desktop().Key("Tab");
   EXPECT_TRUE(WaitForFocusOn("Orvane"));
   desktop().Key("Tab");
@@ -138,5 +149,37 @@ TEST_F(ScreenReaderTest, LoadsTheToolkitOnlyWhenTheDesktopAsksForIt) {
   EXPECT_EQ(maps.find("libglib"), std::string::npos);
   EXPECT_EQ(maps.find("libdbus"), std::string::npos) << "the question's library stays loaded";
 }
+
+// The places a screen reader's review and a magnifier go to, at every scale
+// the desktop may ask for: where the window draws each hot spot, its designed
+// place times the scale, on the screen.
+class ScreenReaderPlacesTest : public ScreenReaderTest, public ::testing::WithParamInterface<int> {
+ protected:
+  ScreenReaderPlacesTest() : ScreenReaderTest(2560, 1440) {}
+};
+
+TEST_P(ScreenReaderPlacesTest, ExtentsAreWhereTheHotSpotsAreDrawn) {
+  const int scale = GetParam();
+  ASSERT_EQ(ScreenReader({"accessibility", "on"}), "");
+  disc_.emplace(DEMO_DISC, INSTALL_ENTERPRISE, Associations::HtmlAndText);
+  std::vector<std::string> environment = disc_->Environment();
+  environment.push_back("GDK_SCALE=" + std::to_string(scale));
+  launcher_ = &desktop().Start("env", {"-C", disc_->Elsewhere(), disc_->Launcher()}, environment);
+  const std::optional<e2e::WindowId> window = desktop().WaitForWindow(launcher_->Pid());
+  ASSERT_TRUE(window && desktop().WaitUntilCentred(*window)) << launcher_->Stderr();
+  const e2e::ScreenRect client = desktop().ClientBounds(*window);
+  ASSERT_EQ(client.width, 657 * scale) << "the window is drawn at " << scale << "x";
+  std::string expected;
+  for (std::size_t i = 0; i < std::size(kSpokenNames); ++i) {
+    const launcher_e2e::SpotArea& at = kEnterpriseSpots[i].bounds;
+    expected += std::string(kSpokenNames[i]) + "\t" + std::to_string(client.x + at.left * scale) + "\t" +
+                std::to_string(client.y + at.top * scale) + "\t" + std::to_string(at.width * scale) + "\t" +
+                std::to_string(at.height * scale) + "\n";
+  }
+  EXPECT_EQ(ScreenReader({"places", kCaption}), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScreenReaderPlacesTest, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& scale) { return std::to_string(scale.param) + "x"; });
 
 }  // namespace

@@ -5,9 +5,15 @@
         Sets the session's accessibility status (org.a11y.Status IsEnabled),
         as a desktop's accessibility setting does.
     screen-reader.py read CAPTION
-        Waits for a frame named CAPTION and prints one line per child:
-        name, role, description, actions (joined by ","), whether it is
-        focused ("focused" or "-"), separated by tabs.
+        Waits for a frame named CAPTION and prints one line for it, then one
+        per child: name, role, description, actions (joined by ","), whether
+        it is focused ("focused" or "-"), separated by tabs.
+    screen-reader.py action CAPTION NAME
+        Prints the application's name, the child's locale, and its first
+        action's localised name, description and key binding, one a line.
+    screen-reader.py places CAPTION
+        Prints each push button's name and place on the screen (x, y,
+        width, height), separated by tabs, one a line.
     screen-reader.py press CAPTION NAME
         Performs the first action of the child named NAME.
     screen-reader.py focus CAPTION NAME
@@ -53,8 +59,11 @@ def child_named(frame, name):
 
 
 def describe(pyatspi, child):
-    action = child.queryAction()
-    actions = ",".join(action.getName(i) for i in range(action.nActions))
+    try:
+        action = child.queryAction()
+        actions = ",".join(action.getName(i) for i in range(action.nActions))
+    except NotImplementedError:
+        actions = ""
     focused = "focused" if child.getState().contains(pyatspi.STATE_FOCUSED) else "-"
     return "\t".join([child.name, child.getRoleName(), child.description, actions, focused])
 
@@ -74,8 +83,23 @@ def main(args):
         return
     import pyatspi
     if len(args) == 2 and args[0] == "read":
-        for child in find_frame(pyatspi, args[1]):
+        frame = find_frame(pyatspi, args[1])
+        print(describe(pyatspi, frame))
+        for child in frame:
             print(describe(pyatspi, child))
+    elif len(args) == 2 and args[0] == "places":
+        for child in find_frame(pyatspi, args[1]):
+            if child.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print("\t".join([child.name] + [str(v) for v in (box.x, box.y, box.width, box.height)]))
+    elif len(args) == 3 and args[0] == "action":
+        child = child_named(find_frame(pyatspi, args[1]), args[2])
+        action = child.queryAction()
+        print(child.getApplication().name)
+        print(child.get_object_locale())
+        print(action.getLocalizedName(0))
+        print(action.getDescription(0))
+        print(action.getKeyBinding(0))
     elif len(args) == 3 and args[0] == "press":
         child_named(find_frame(pyatspi, args[1]), args[2]).queryAction().doAction(0)
     elif len(args) == 2 and args[0] == "focused":

@@ -301,9 +301,14 @@ TEST_F(HotSpotTest, TheKeyboardsChoiceLightsItAsThePointerDoes) {
   THotSpot* second = AddHotSpot("Second", ui::Bounds(10, 50, 120, 28), "    Second");
   for (THotSpot* spot : {first, second}) spot->Font().SetStyle({ui::TFontStyle::fsBold});
   app.ProcessMessages();
+  // The first hot spot's own pixels: around a key's choice the form adds its mark.
   auto snapshot = [&] {
     const ui::graphics::Surface* buffer = form->BackBuffer();
-    return std::vector<std::uint32_t>(buffer->Pixels(), buffer->Pixels() + buffer->Stride() * buffer->Size().cy);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 10; y < 38; ++y)
+      pixels.insert(pixels.end(), buffer->Pixels() + y * buffer->Stride() + 10,
+                    buffer->Pixels() + y * buffer->Stride() + 130);
+    return pixels;
   };
   const auto normal = snapshot();
   log.clear();

@@ -264,14 +264,14 @@ TEST_F(LauncherDesktopTest, TheKeysChooseAHotSpotLightItAndStartIt) {
 
   desktop().Key("Tab");
   EXPECT_TRUE(litAlone("Trovel"));
-  // After the hint's delay, Trovel's hint shows just below it.
+  // After the hint's delay, Trovel's hint shows beside it, off Ferrox's caption below.
   EXPECT_TRUE(HintShows(trovel.hint));
   const std::vector<WindowId> hints = desktop().ViewableTooltips();
   ASSERT_EQ(hints.size(), 1u);
   const ScreenRect hint = desktop().ClientBounds(hints[0]);
   const ScreenRect trovelArea = OnScreen(trovel.bounds);
-  EXPECT_EQ(hint.x, trovelArea.x);
-  EXPECT_EQ(hint.y, trovelArea.y + trovelArea.height);
+  EXPECT_EQ(hint.x, trovelArea.x + trovelArea.width + 4);
+  EXPECT_EQ(hint.y, trovelArea.y);
 
   desktop().Key("Down");
   EXPECT_TRUE(litAlone("Ferrox"));

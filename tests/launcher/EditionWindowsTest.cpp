@@ -453,7 +453,8 @@ TEST(StartupError, SystemFailuresAndTheDisplayAreWordedInTheLanguageOfTheTexts) 
        "Impossibile leggere la tabella dei montaggi: /proc/self/mountinfo."},
       {"en", systemFailure({os::kUntranslatedBase + 71}), "system error 10071."},
       {"de", [] { throw ui::DisplayUnavailable(":7"); },
-       "Die Anzeige \":7\" kann nicht geöffnet werden (ist DISPLAY gesetzt und läuft der Anzeigeserver?)"},
+       "Die Anzeige \":7\" kann nicht geöffnet werden (ist DISPLAY oder WAYLAND_DISPLAY gesetzt und läuft der "
+       "Anzeigeserver?)"},
   };
   for (const Case& c : cases) {
     ui::HeadlessBackend backend;

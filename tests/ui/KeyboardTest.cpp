@@ -14,7 +14,7 @@ void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 // The keys may choose A, B and C (in that order, as added), not D (no tab
 // stop), E (disabled) or F (hidden). The strip below y 90 is bare.
-class KeyboardTest : public UiFixture, public ::testing::WithParamInterface<KeyCase> {
+class KeyboardFixture : public UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
@@ -30,6 +30,8 @@ class KeyboardTest : public UiFixture, public ::testing::WithParamInterface<KeyC
   }
   std::vector<LoggingControl*> controls;
 };
+
+class KeyboardTest : public KeyboardFixture, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyboardTest, KeySequence) {
   Play(GetParam().script);
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyboardTest, ::testing::ValuesIn(kKeyCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 const KeyCase kKeyHintCases[] = {
-    {"ShowsAfterTheRestAndHidesLater", "kTab w499 h- w1 hA w2499 hA w1 h-", "A*"},
+    {"ShowsAfterTheRestAndStaysWhileChosen", "kTab w499 h- w1 hA w5000 hA", "A*"},
+    {"EscapeHidesItAndDoesNothingElse", "kTab w500 hA kEscape h- cA w5000 h- kTab w500 hB", "A* A~ B*"},
     {"NextChoiceAtOnceWhileOneShows", "kTab w500 hA kTab hB", "A* A~ B*"},
     {"FromThePointersHintAtOnce", "m20,20 w500 hA kTab hB", "A+ A~ B*"},
     {"PointerOnTheBareFormKeepsIt", "kTab w500 hA m195,95 hA", "A*"},
@@ -77,11 +80,12 @@ const KeyCase kKeyHintCases[] = {
 INSTANTIATE_TEST_SUITE_P(Hints, KeyboardTest, ::testing::ValuesIn(kKeyHintCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(KeyboardTest, TheChosensHintSitsBelowIt) {
+TEST_F(KeyboardTest, TheChosensHintSitsBesideItOffTheCaptionsBelow) {
   Play("kTab kTab w500 hB");
   const TPoint origin = HeadlessBackend::WindowOf(*form)->ScreenOrigin();
   ASSERT_TRUE(backend.Hint().below);
-  EXPECT_EQ(*backend.Hint().below, Bounds(origin.X + 130, origin.Y + 10, 50, 30));
+  // B at 130,10, 50 wide: the hint's corner 4 pixels right of it, at its top.
+  EXPECT_EQ(*backend.Hint().below, Bounds(origin.X + 184, origin.Y + 10, 0, 0));
 }
 
 TEST_F(KeyboardTest, ChoicesAreWhatAssistiveToolsSee) {
@@ -129,6 +133,64 @@ TEST_F(KeyboardTest, KeysWaitWhileTheErrorBoxIsOpen) {
   EXPECT_EQ(backend.ErrorBoxes().size(), 1u);
   EXPECT_EQ(Log(), "A* A:click");
 }
+
+
+// The keyboard's mark: a frame one pixel outside the chosen control, drawn
+// by the form, only once a key has moved the choice and until the pointer
+// moves. `marked`: the control framed, or none.
+struct MarkCase {
+  const char* name;
+  const char* script;
+  const char* marked;
+};
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyboardMarkTest : public KeyboardFixture, public ::testing::WithParamInterface<MarkCase> {
+ protected:
+  // Whether each side of the frame around `bounds` is in the mark's colour.
+  bool Framed(const TRect& bounds) {
+    const int midX = (bounds.Left + bounds.Right) / 2;
+    const int midY = (bounds.Top + bounds.Bottom) / 2;
+    return Pixel(bounds.Left - 1, midY) == clYellow && Pixel(bounds.Right, midY) == clYellow &&
+           Pixel(midX, bounds.Top - 1) == clYellow && Pixel(midX, bounds.Bottom) == clYellow &&
+           Pixel(bounds.Left - 1, bounds.Top - 1) == clYellow;
+  }
+  bool Bare(const TRect& bounds) {
+    const int midY = (bounds.Top + bounds.Bottom) / 2;
+    return Pixel(bounds.Left - 1, midY) == clWhite && Pixel(bounds.Right, midY) == clWhite;
+  }
+};
+
+TEST_P(KeyboardMarkTest, FramesTheKeyboardsChoiceOnly) {
+  Play(GetParam().script);
+  app.ProcessMessages();
+  for (LoggingControl* c : controls) {
+    if (!c->Visible() || !c->TabStop()) continue;
+    SCOPED_TRACE(c->Name());
+    if (c->Name() == GetParam().marked)
+      EXPECT_TRUE(Framed(c->BoundsRect()));
+    else
+      EXPECT_TRUE(Bare(c->BoundsRect()));
+    // Inside its bounds the control draws as it always does.
+    EXPECT_EQ(Pixel(c->Left() + 1, c->Top() + 1), clRed);
+  }
+}
+
+const MarkCase kMarkCases[] = {
+    {"AtRestNone", "", ""},
+    {"ATabFramesTheChoice", "kTab", "A"},
+    {"TheFrameFollowsTheKeys", "kTab kTab", "B"},
+    {"ShiftTabToo", "kTab kShiftTab", "C"},
+    {"ThePointersLightHasNone", "m20,20", ""},
+    {"APointerMoveTakesItAway", "kTab m195,95", ""},
+    {"KeysAfterThePointerFrameAgain", "kTab m195,95 kTab", "B"},
+    {"FromThePointersChoiceTheKeysFrameTheNext", "m20,20 kTab", "B"},
+    {"EscapeLeavesIt", "kTab kEscape", "A"},
+    {"ActingLeavesIt", "kTab kReturn", "A"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Mark, KeyboardMarkTest, ::testing::ValuesIn(kMarkCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace ui::testing

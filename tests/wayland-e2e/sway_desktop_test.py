@@ -305,7 +305,7 @@ class DisplayChoiceTest(unittest.TestCase):
                                                       "WAYLAND_DISPLAY": "", "DISPLAY": ""},
                                 capture_output=True, text=True, timeout=PATIENCE)
         self.assertEqual(result.returncode, 1)
-        self.assertIn("compositeur Wayland", result.stderr)
+        self.assertIn("impossible d'ouvrir l'écran", result.stderr)
 
 
 def main():

@@ -9,12 +9,14 @@
 // After <windows.h>, through the header above.
 #include <oleacc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -255,6 +257,92 @@ TEST_F(Win32AccessibilityTest, AChangeOfChoiceRaisesTheFocusEventOfItsChild) {
     backend_.WaitEvent(backend_.Now() + std::chrono::milliseconds(20));
   UnhookWinEvent(hook);
   EXPECT_EQ(g_focusedChildren, (std::vector<long>{3, 1}));
+}
+
+// At 2x (the dense screen's 192 dots per inch) the client's layout is in the
+// window's pixels already: a screen reader's places and hit tests are those
+// pixels, not twice them.
+TEST_F(Win32AccessibilityTest, DenseScreenPlacesAreTheDrawnPixels) {
+  if (window_.Scale() < 2) GTEST_SKIP() << "for the dense screen's run (win32_accessibility_tests_dense_screen)";
+  std::vector<SpokenChild> children;
+  VARIANT hit;
+  const RECT browse = ScreenRect(client_.Choices()[2].bounds);
+  WithScreenReader([&](IAccessible& object) {
+    for (long id = 1; id <= 3; ++id) children.push_back(Read(object, id));
+    object.accHitTest(browse.right - 2, browse.bottom - 2, &hit);
+  });
+  const std::vector<WindowChoice> choices = client_.Choices();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    SCOPED_TRACE(children[i].name);
+    const RECT place = ScreenRect(choices[i].bounds);
+    EXPECT_TRUE(EqualRect(&children[i].place, &place));
+  }
+  EXPECT_EQ(hit.vt, VT_I4);
+  EXPECT_EQ(hit.lVal, 3);
+}
+
+// What a screen reader finds of the error box while it is open: the system's
+// message box, whose objects the system makes (under Wine they carry the
+// names only), the message and the OK button, that button with the focus and
+// the box the active window, not the launcher's.
+struct SpokenBox {
+  std::vector<std::string> names;  // of the box's controls, in order
+  bool okFocused = false;
+  bool boxActive = false;
+  bool ownerEnabled = true;
+};
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (std::wstring_view(className) != L"#32770") return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+TEST_F(Win32AccessibilityTest, TheErrorBoxSaysItsMessageWithItsOkButtonFocused) {
+  const DWORD windowThread = GetCurrentThreadId();
+  const HWND owner = window_.Handle();
+  SpokenBox spoken;
+  std::thread reader([&] {
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    HWND box = nullptr;
+    for (int i = 0; i < 500 && !box; ++i) {
+      EnumThreadWindows(windowThread, FindDialog, reinterpret_cast<LPARAM>(&box));
+      if (!box) Sleep(10);
+    }
+    const auto fromWindow = reinterpret_cast<decltype(&AccessibleObjectFromWindow)>(
+        reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"oleacc.dll"), "AccessibleObjectFromWindow")));
+    for (HWND control = box ? GetWindow(box, GW_CHILD) : nullptr; control;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+      IAccessible* object = nullptr;
+      if (fromWindow(control, DWORD(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object)) !=
+          S_OK)
+        continue;
+      BSTR text = nullptr;
+      object->get_accName(Child(CHILDID_SELF), &text);
+      spoken.names.push_back(Utf8(text));
+      object->Release();
+    }
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    if (box && GetGUIThreadInfo(windowThread, &gui)) {
+      spoken.okFocused = gui.hwndFocus == GetDlgItem(box, IDOK) || gui.hwndFocus == GetDlgItem(box, IDCANCEL);
+      spoken.boxActive = gui.hwndActive == box;
+    }
+    spoken.ownerEnabled = IsWindowEnabled(owner);
+    CoUninitialize();
+    if (box) PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  });
+  backend_.ShowErrorBox(&window_, "Install", "Fichier introuvable.");
+  reader.join();
+  EXPECT_NE(std::find(spoken.names.begin(), spoken.names.end(), "Fichier introuvable."), spoken.names.end())
+      << ::testing::PrintToString(spoken.names);
+  EXPECT_NE(std::find(spoken.names.begin(), spoken.names.end(), "OK"), spoken.names.end())
+      << ::testing::PrintToString(spoken.names);
+  EXPECT_TRUE(spoken.okFocused);
+  EXPECT_TRUE(spoken.boxActive);
+  EXPECT_FALSE(spoken.ownerEnabled);
 }
 
 }  // namespace

@@ -485,13 +485,13 @@ TEST_F(LauncherUnderWineTest, TheKeysChooseAHotSpotLightItAndStartIt) {
 
   launcher_->PressKey(VK_TAB);
   EXPECT_TRUE(litAlone("Trovel"));
-  // After the hint's delay, Trovel's hint shows just below it.
+  // After the hint's delay, Trovel's hint shows beside it, off Ferrox's caption below.
   const HotSpot& trovel = EnterpriseSpot("Trovel");
   EXPECT_TRUE(HintShows(trovel.hint));
   const std::optional<RECT> hint = launcher_->HintBounds();
   ASSERT_TRUE(hint);
-  EXPECT_EQ(hint->left, trovel.bounds.left);
-  EXPECT_EQ(hint->top, trovel.bounds.top + trovel.bounds.height);
+  EXPECT_EQ(hint->left, trovel.bounds.left + trovel.bounds.width + 4);
+  EXPECT_EQ(hint->top, trovel.bounds.top);
 
   launcher_->PressKey(VK_DOWN);
   EXPECT_TRUE(litAlone("Ferrox"));

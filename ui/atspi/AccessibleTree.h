@@ -24,9 +24,15 @@ class AccessibleTree {
   AccessibleTree& operator=(const AccessibleTree&) = delete;
 
   AtkObject* Root() const;
+  void SetApplicationName(const std::string& name);
   void AddWindow(BridgedWindow& window);
   void RemoveWindow(BridgedWindow& window);
   void ChoiceChanged(BridgedWindow& window, int choice);
+  void FocusChanged(BridgedWindow& window, bool focused);
+  // Tells again which window is active and what has its focus.
+  void RetellActive();
+  void AlertOpened(BridgedAlert& alert, BridgedWindow* owner);
+  void AlertClosed(BridgedAlert& alert);
 
   void Request(ChoiceRequest request) { requests_.push_back(request); }
   std::optional<ChoiceRequest> TakeRequest();
@@ -38,6 +44,7 @@ class AccessibleTree {
   const AtkLibrary& atk_;
   std::unique_ptr<ApplicationNode> application_;
   std::deque<ChoiceRequest> requests_;
+  WindowNode* owner_ = nullptr;  // of the open error box
 };
 
 }  // namespace ui::atspi

@@ -25,10 +25,12 @@ namespace ui::atspi {
   X(g_object_unref)                 \
   X(g_object_ref)                   \
   X(g_signal_emit_by_name)          \
+  X(g_object_notify)                \
   X(atk_object_get_type)            \
   X(atk_util_get_type)              \
   X(atk_action_get_type)            \
   X(atk_component_get_type)         \
+  X(atk_window_get_type)            \
   X(atk_state_set_new)              \
   X(atk_state_set_add_state)        \
   X(atk_object_notify_state_change) \

@@ -1,8 +1,11 @@
 // The toolkit's object calls, each answered by the object's node.
 #include "ui/atspi/AtkTypes.h"
 
+#include <string>
+
 #include "ui/atspi/AccessibleNode.h"
 #include "ui/atspi/AtkLibrary.h"
+#include "ui/atspi/KeyListeners.h"
 
 namespace ui::atspi {
 namespace {
@@ -17,6 +20,12 @@ struct NodeObject {
 // library through these, set once when the types are registered.
 const AtkLibrary* g_atk = nullptr;
 AtkObject* g_root = nullptr;
+KeyListeners g_keyListeners;
+// Until the program tells its own: the toolkits' English name of the action.
+std::string g_locale = "C";
+std::string g_actionName = "click";
+std::string g_actionDescription;
+std::string g_actionKey;
 
 AccessibleNode* Node(gpointer object) {
   return NodeOf(static_cast<AtkObject*>(object));
@@ -68,6 +77,10 @@ AtkStateSet* RefStateSet(AtkObject* object) {
   return states;
 }
 
+const gchar* GetObjectLocale(AtkObject*) {
+  return g_locale.c_str();
+}
+
 void InitObjectClass(gpointer klass, gpointer) {
   auto* object = static_cast<AtkObjectClass*>(klass);
   object->get_name = GetName;
@@ -78,6 +91,7 @@ void InitObjectClass(gpointer klass, gpointer) {
   object->get_index_in_parent = GetIndexInParent;
   object->get_role = GetRole;
   object->ref_state_set = RefStateSet;
+  object->get_object_locale = GetObjectLocale;
 }
 
 // Relative to the screen, to the window or to the object's parent.
@@ -118,9 +132,21 @@ gint GetActionCount(AtkAction* action) {
   return Node(action) ? 1 : 0;
 }
 
-// The name screen readers know a button's press by.
+// The name screen readers know a button's press by, whatever the language.
 const gchar* GetActionName(AtkAction*, gint index) {
   return index == 0 ? "click" : nullptr;
+}
+
+const gchar* GetLocalizedActionName(AtkAction*, gint index) {
+  return index == 0 ? g_actionName.c_str() : nullptr;
+}
+
+const gchar* GetActionDescription(AtkAction*, gint index) {
+  return index == 0 ? g_actionDescription.c_str() : nullptr;
+}
+
+const gchar* GetActionKey(AtkAction*, gint index) {
+  return index == 0 ? g_actionKey.c_str() : nullptr;
 }
 
 void InitAction(gpointer iface, gpointer) {
@@ -128,6 +154,9 @@ void InitAction(gpointer iface, gpointer) {
   action->do_action = DoAction;
   action->get_n_actions = GetActionCount;
   action->get_name = GetActionName;
+  action->get_localized_name = GetLocalizedActionName;
+  action->get_description = GetActionDescription;
+  action->get_keybinding = GetActionKey;
 }
 
 GType Register(const AtkLibrary& atk, GType parent, const char* name, GClassInitFunc init) {
@@ -144,8 +173,12 @@ AtkTypes Register(const AtkLibrary& atk) {
   g_atk = &atk;
   AtkTypes types{};
   types.plain = Register(atk, atk.atk_object_get_type(), "LauncherAccessible", InitObjectClass);
-  types.component = Register(atk, types.plain, "LauncherAccessibleWindow", nullptr);
+  types.component = Register(atk, types.plain, "LauncherAccessibleComponent", nullptr);
   AddInterface(atk, types.component, atk.atk_component_get_type(), InitComponent);
+  // A window also tells when it becomes the active one, and stops being it.
+  types.window = Register(atk, types.plain, "LauncherAccessibleWindow", nullptr);
+  AddInterface(atk, types.window, atk.atk_component_get_type(), InitComponent);
+  AddInterface(atk, types.window, atk.atk_window_get_type(), nullptr);
   types.button = Register(atk, types.plain, "LauncherAccessibleButton", nullptr);
   AddInterface(atk, types.button, atk.atk_component_get_type(), InitComponent);
   AddInterface(atk, types.button, atk.atk_action_get_type(), InitAction);
@@ -160,6 +193,12 @@ const gchar* GetToolkitName() {
 }
 const gchar* GetToolkitVersion() {
   return "1";
+}
+guint AddKeyListener(AtkKeySnoopFunc listener, gpointer data) {
+  return g_keyListeners.Add(listener, data);
+}
+void RemoveKeyListener(guint id) {
+  g_keyListeners.Remove(id);
 }
 
 }  // namespace
@@ -184,6 +223,19 @@ void SetApplicationRoot(const AtkLibrary& atk, AtkObject* root) {
   util->get_root = GetRoot;
   util->get_toolkit_name = GetToolkitName;
   util->get_toolkit_version = GetToolkitVersion;
+  util->add_key_event_listener = AddKeyListener;
+  util->remove_key_event_listener = RemoveKeyListener;
+}
+
+void SetNodeTexts(const ui::AccessibleTexts& texts) {
+  g_locale = texts.locale.empty() ? "C" : texts.locale;
+  g_actionName = texts.actionName.empty() ? "click" : texts.actionName;
+  g_actionDescription = texts.actionDescription;
+  g_actionKey = texts.actionKey;
+}
+
+bool OfferKey(AtkKeyEventStruct& event) {
+  return g_keyListeners.Offer(event);
 }
 
 }  // namespace ui::atspi

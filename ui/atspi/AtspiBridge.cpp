@@ -1,5 +1,6 @@
 #include "ui/atspi/AtspiBridge.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/atspi/AccessibilityStatus.h"
@@ -26,10 +27,24 @@ std::unique_ptr<AtspiBridge> AtspiBridge::StartIfWanted(const std::string& progr
   return std::unique_ptr<AtspiBridge>(new AtspiBridge(std::move(tree), std::move(wait)));
 }
 
+namespace {
+
+// Long enough for the desktop's registry to have told screen readers of us.
+constexpr std::chrono::milliseconds kRetellActiveAfter(1000);
+
+}  // namespace
+
 AtspiBridge::AtspiBridge(std::unique_ptr<AccessibleTree> tree, std::unique_ptr<GlibWait> wait)
-    : tree_(std::move(tree)), wait_(std::move(wait)) {}
+    : tree_(std::move(tree)),
+      wait_(std::move(wait)),
+      retellActiveAt_(std::chrono::steady_clock::now() + kRetellActiveAfter) {}
 
 AtspiBridge::~AtspiBridge() = default;
+
+void AtspiBridge::SetTexts(const ui::AccessibleTexts& texts) {
+  tree_->SetApplicationName(texts.applicationName);
+  SetNodeTexts(texts);
+}
 
 void AtspiBridge::AddWindow(BridgedWindow& window) {
   tree_->AddWindow(window);
@@ -43,12 +58,45 @@ void AtspiBridge::ChoiceChanged(BridgedWindow& window, int choice) {
   tree_->ChoiceChanged(window, choice);
 }
 
+void AtspiBridge::AlertOpened(BridgedAlert& alert, BridgedWindow* owner) {
+  tree_->AlertOpened(alert, owner);
+}
+
+void AtspiBridge::AlertClosed(BridgedAlert& alert) {
+  tree_->AlertClosed(alert);
+}
+
+void AtspiBridge::FocusChanged(BridgedWindow& window, bool focused) {
+  tree_->FocusChanged(window, focused);
+}
+
+bool AtspiBridge::KeyHeard(const KeyStroke& key) {
+  AtkKeyEventStruct event{};
+  event.type = key.press ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+  event.state = key.modifiers;
+  event.keyval = key.keysym;
+  event.length = gint(key.text.size());
+  // The listeners only read it.
+  event.string = const_cast<gchar*>(key.text.c_str());
+  event.keycode = guint16(key.keycode);
+  event.timestamp = key.time;
+  return OfferKey(event);
+}
+
 void AtspiBridge::PrepareWait(std::vector<pollfd>& fds, int& timeoutMs) {
   wait_->Prepare(fds, timeoutMs);
+  if (!retellActiveAt_) return;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*retellActiveAt_ - std::chrono::steady_clock::now());
+  const int leftMs = int(std::max<long long>(0, left.count()));
+  if (timeoutMs < 0 || leftMs < timeoutMs) timeoutMs = leftMs;
 }
 
 void AtspiBridge::FinishWait(const std::vector<pollfd>& fds) {
   wait_->Finish(fds);
+  if (retellActiveAt_ && std::chrono::steady_clock::now() >= *retellActiveAt_) {
+    retellActiveAt_.reset();
+    tree_->RetellActive();
+  }
 }
 
 std::optional<ChoiceRequest> AtspiBridge::TakeRequest() {

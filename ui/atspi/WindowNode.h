@@ -1,4 +1,5 @@
-// A window as a frame named by its caption, and its choices as push buttons.
+// A window as a frame named by its caption and described by its labels'
+// text; its labels as labels and its choices as push buttons.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,7 @@ namespace ui::atspi {
 
 class AccessibleTree;
 class ChoiceNode;
+class LabelNode;
 
 class WindowNode final : public AccessibleNode {
  public:
@@ -21,9 +23,11 @@ class WindowNode final : public AccessibleNode {
   BridgedWindow& Window() const { return window_; }
 
   const char* Name() override;
+  const char* Description() override;
   AtkRole Role() const override { return ATK_ROLE_FRAME; }
   AccessibleNode* Parent() const override { return &application_; }
   int IndexInParent() const override;
+  // The labels first, then the choices.
   int ChildCount() override;
   AccessibleNode* Child(int index) override;
   void AddStates(AtkStateSet* states) override;
@@ -32,19 +36,42 @@ class WindowNode final : public AccessibleNode {
   // Choice `index` as the window's client describes it now; an empty one
   // when there is no such choice any more.
   WindowChoice ChoiceAt(int index) const;
-  bool IsCurrent(int index) const { return window_.Client().CurrentChoice() == index; }
+  // Label `index` likewise.
+  WindowText TextAt(int index) const;
+  int TextCount() const { return int(window_.Client().Texts().size()); }
+  // Whether choice `index` has the focus screen readers follow. It is the
+  // current choice, or the one last current: it stays when the pointer
+  // takes the light away, and it is the first choice before any is lit.
+  bool IsFocused(int index) const { return index == focused_; }
   void Request(ChoiceRequest::Kind kind, int choice);
-  // Tells screen readers that the focus left `from` for `to` (-1: none).
-  void FocusMoved(int from, int to);
-  int Focused() const { return focused_; }
+  // The window's current choice became `choice` (-1: none).
+  void ChoiceChanged(int choice);
+  // The window got or lost the input focus.
+  void SetInputFocus(bool focused);
+  // A box of the program is open over the window (or closed again): the
+  // window is not the active one meanwhile.
+  void SetCovered(bool covered);
+  // Tells screen readers again that the window is active, when it is.
+  void RetellActive();
 
  private:
+  AccessibleNode* ChoiceNodeAt(int choice);
+  // Tells screen readers that the window became active or stopped being
+  // it, once its input focus or cover changed.
+  void UpdateActive();
+  void TellActive();
+
   AccessibleNode& application_;
   BridgedWindow& window_;
   AccessibleTree& tree_;
   std::string name_;
-  std::vector<std::unique_ptr<ChoiceNode>> choices_;  // made when first asked for
+  std::string description_;
+  std::vector<std::unique_ptr<LabelNode>> labels_;    // made when first asked for
+  std::vector<std::unique_ptr<ChoiceNode>> choices_;  // likewise
   int focused_ = -1;                                  // as last told to screen readers
+  bool inputFocus_ = false;
+  bool covered_ = false;
+  bool active_ = false;  // as last told
 };
 
 }  // namespace ui::atspi

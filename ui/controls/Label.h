@@ -21,6 +21,8 @@ class TLabel : public TGraphicControl {
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
+  bool IsLabel() const override { return true; }
+
  protected:
   void Paint() override;
   void TextChanged() override { Invalidate(); }

@@ -30,6 +30,12 @@ struct WindowChoice {
   TRect bounds;         // client coordinates
 };
 
+// A text the window shows that is not a choice: what a label says.
+struct WindowText {
+  std::string text;  // UTF-8
+  TRect bounds;      // client coordinates
+};
+
 // What a native window asks of the form that owns it.
 class WindowClient {
  public:
@@ -42,6 +48,8 @@ class WindowClient {
   // The index in Choices() of the current choice (the lit one, chosen by a
   // key or under the pointer); -1 when there is none.
   virtual int CurrentChoice() const { return -1; }
+  // The window's labels, back to front; none by default.
+  virtual std::vector<WindowText> Texts() const { return {}; }
 
  protected:
   ~WindowClient() = default;

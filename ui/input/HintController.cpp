@@ -5,6 +5,12 @@
 #include "ui/Form.h"
 
 namespace ui {
+namespace {
+
+// Between a chosen control and its hint, at scale 1.
+constexpr int kHintGap = 4;
+
+}  // namespace
 
 TControl* HintController::Hinted(TControl* control) const {
   return control && control->ShowHint() ? control : nullptr;
@@ -57,19 +63,26 @@ void HintController::Tick(TimePoint now) {
     deadline_ = now + timing_.HintHidePause;
     return;
   }
+  // The keyboard's choice keeps its hint until the choice moves or Escape.
+  if (place_ == Place::BelowControl) return;
   backend_.HideHint();
   phase_ = Phase::Idle;  // the control stays: no second showing until the pointer moves on
 }
 
 std::optional<TimePoint> HintController::Deadline() const {
-  if (phase_ == Phase::Idle) return std::nullopt;
+  if (phase_ == Phase::Idle || (phase_ == Phase::Showing && place_ == Place::BelowControl)) return std::nullopt;
   return deadline_;
 }
 
 void HintController::Show() {
   TForm* form = control_->Parent();
-  if (place_ == Place::BelowControl && form && form->Handle())
-    backend_.ShowHintBelow(control_->Hint(), *form->Handle(), control_->BoundsRect());
+  if (place_ == Place::BelowControl && form && form->Handle()) {
+    // Beside the chosen control rather than below it, where the next caption
+    // of a column stands: the hint's top-left corner just right of it.
+    const TRect bounds = control_->BoundsRect();
+    const int right = bounds.Right + control_->Scale().Apply(kHintGap);
+    backend_.ShowHintBelow(control_->Hint(), *form->Handle(), {right, bounds.Top, right, bounds.Top});
+  }
   else
     backend_.ShowHint(control_->Hint(), screenPos_, control_->Scale());
 }

@@ -27,8 +27,9 @@ class HintController {
 
   // The pointer moved over `control` (null: over no control) at `screenPos`.
   void PointerMoved(TControl* control, TPoint screenPos, TimePoint now);
-  // The keyboard chose `control`: its hint shows below it after the same
-  // delays, until the pointer moves onto another control.
+  // The keyboard chose `control`: its hint shows beside it, right of its
+  // bounds, after the same delay, and stays until the choice moves, the pointer moves onto another
+  // control, or Cancel (Escape).
   void Chosen(TControl* control, TimePoint now);
   // Hides any hint and forgets the hint control (a press, the pointer leaving
   // the window, an error box). The next move over a hinted control starts over.

@@ -14,8 +14,6 @@ class AccessibleHost {
  public:
   virtual HWND Handle() const = 0;
   virtual const WindowClient& Client() const = 0;
-  // The window's pixels per unit of its client's layout.
-  virtual ScaleFactor Scale() const = 0;
   // What a screen reader says the choices' one action does.
   virtual std::string ChoiceActionName() const = 0;
   // Queues `kind` (Choose or ActOnChoice) for choice `choice` as an event of

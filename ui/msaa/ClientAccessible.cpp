@@ -246,13 +246,13 @@ HRESULT ClientAccessible::accLocation(long* left, long* top, long* width, long* 
     if (IsSelf(child)) return standard_->accLocation(left, top, width, height, child);
     const auto choice = ChoiceOf(host, child);
     if (!choice) return E_INVALIDARG;
-    const ScaleFactor scale = host.Scale();
-    POINT corner{scale.Apply(choice->bounds.Left), scale.Apply(choice->bounds.Top)};
+    // The client's layout is in the window's pixels already, at any scale.
+    POINT corner{choice->bounds.Left, choice->bounds.Top};
     ClientToScreen(handle_, &corner);
     *left = corner.x;
     *top = corner.y;
-    *width = scale.Apply(choice->bounds.Width());
-    *height = scale.Apply(choice->bounds.Height());
+    *width = choice->bounds.Width();
+    *height = choice->bounds.Height();
     return S_OK;
   });
 }
@@ -286,11 +286,10 @@ HRESULT ClientAccessible::accHitTest(long x, long y, VARIANT* child) {
   return OnWindowThread([&](AccessibleHost& host) {
     POINT point{x, y};
     ScreenToClient(handle_, &point);
-    const ScaleFactor scale = host.Scale();
-    const TPoint inLayout{scale.Unapply(int(point.x)), scale.Unapply(int(point.y))};
+    const TPoint inClient{int(point.x), int(point.y)};
     const std::vector<WindowChoice> choices = host.Client().Choices();
     for (std::size_t i = 0; i < choices.size(); ++i) {
-      if (ui::PtInRect(choices[i].bounds, inLayout)) {
+      if (ui::PtInRect(choices[i].bounds, inClient)) {
         *child = ChildId(long(i + 1));
         return S_OK;
       }

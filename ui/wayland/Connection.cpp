@@ -15,6 +15,8 @@
 #endif
 #include "xdg-shell-client.h"
 
+#include "ui/display/DisplayUnavailable.h"
+
 namespace ui::wayland {
 namespace {
 
@@ -69,9 +71,7 @@ bool Connection::CompositorAnswers() {
 Connection::Connection() {
   const std::string name = DisplayName();
   if (!name.empty()) display_ = wl_display_connect(nullptr);
-  if (display_ == nullptr)
-    throw std::runtime_error("impossible de joindre le compositeur Wayland \"" + name +
-                             "\" (WAYLAND_DISPLAY est-il défini et le compositeur lancé ?)");
+  if (display_ == nullptr) throw DisplayUnavailable(name);
   registry_ = wl_display_get_registry(display_);
   static const wl_registry_listener listener = {.global = Global, .global_remove = GlobalRemove};
   wl_registry_add_listener(registry_, &listener, this);

@@ -242,6 +242,10 @@ WaylandBackend::~WaylandBackend() {
   if (seat_->keyboard) wl_keyboard_release(seat_->keyboard);
 }
 
+void WaylandBackend::SetAccessibleTexts(const AccessibleTexts& texts) {
+  if (accessibility_) accessibility_->SetTexts(texts);
+}
+
 std::unique_ptr<NativeWindow> WaylandBackend::CreateWindow(const WindowSettings& settings,
                                                            WindowClient& client) {
   // Before the surface is on an output, the densest output's scale: on one

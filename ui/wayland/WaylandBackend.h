@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/display/AccessibleTexts.h"
 #include "ui/display/Backend.h"
 
 struct wl_keyboard;
@@ -60,6 +61,10 @@ class WaylandBackend final : public Backend {
   ~WaylandBackend() override;
   WaylandBackend(const WaylandBackend&) = delete;
   WaylandBackend& operator=(const WaylandBackend&) = delete;
+
+  // The words screen readers hear: the program's name, its language, the
+  // choices' action.
+  void SetAccessibleTexts(const AccessibleTexts& texts);
 
   std::unique_ptr<NativeWindow> CreateWindow(const WindowSettings& settings, WindowClient& client) override;
   std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;

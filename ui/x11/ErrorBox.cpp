@@ -14,14 +14,15 @@
 namespace ui::x11 {
 namespace {
 
-constexpr long kEvents = ExposureMask | StructureNotifyMask | KeyPressMask | ButtonPressMask |
-                         ButtonReleaseMask | ButtonMotionMask;
+// Releases too, for screen readers, which follow the keys held.
+constexpr long kEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
+                         ButtonPressMask | ButtonReleaseMask | ButtonMotionMask;
 
 }  // namespace
 
 ErrorBox::ErrorBox(Connection& connection, const X11Window* owner, const std::string& caption,
                    const std::string& message, ScaleFactor scale)
-    : connection_(connection), picture_(message, scale) {
+    : connection_(connection), caption_(caption), message_(message), picture_(message, scale) {
   const TSize size = picture_.Size();
 
   Display* display = connection_.Native();
@@ -80,6 +81,13 @@ void ErrorBox::Place(const X11Window* owner) {
 void ErrorBox::Show() {
   XMapRaised(connection_.Native(), handle_);
   XFlush(connection_.Native());
+}
+
+TRect ErrorBox::ScreenBounds() const {
+  int x = 0, y = 0;
+  Window child = 0;
+  if (!lost_) XTranslateCoordinates(connection_.Native(), handle_, connection_.Root(), 0, 0, &x, &y, &child);
+  return Bounds(x, y, picture_.Size().cx, picture_.Size().cy);
 }
 
 void ErrorBox::Paint() { picture_.Paint(*buffer_, buttonPressed_); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/atspi/AtspiBridge.h"
 #include "ui/base/ScaleFactor.h"
 #include "ui/base/Types.h"
 #include "ui/graphics/Surface.h"
@@ -18,7 +19,7 @@ namespace ui::x11 {
 
 class X11Window;
 
-class ErrorBox {
+class ErrorBox final : public atspi::BridgedAlert {
  public:
   // `owner` may be null: the box is then centred on the screen. Every size
   // of the box, its text's included, is multiplied by `scale`.
@@ -37,6 +38,15 @@ class ErrorBox {
   // Closes the box as its OK button would: its owner went away.
   void Dismiss() { dismissed_ = true; }
 
+  // BridgedAlert: what screen readers read of the box.
+  std::string AccessibleCaption() const override { return caption_; }
+  std::string Message() const override { return message_; }
+  TRect ScreenBounds() const override;
+  TRect MessageBounds() const override { return picture_.TextBox(); }
+  TRect ButtonBounds() const override { return picture_.Button(); }
+  std::string ButtonCaption() const override { return graphics::ErrorBoxPicture::kButtonCaption; }
+  void PressButton() override { Dismiss(); }
+
  private:
   void Place(const X11Window* owner);
   void Paint();
@@ -45,6 +55,8 @@ class ErrorBox {
   void HandleKey(const XKeyEvent& key);
 
   Connection& connection_;
+  std::string caption_;
+  std::string message_;
   Window handle_ = 0;
   graphics::ErrorBoxPicture picture_;
   std::unique_ptr<graphics::Surface> buffer_;

@@ -1,5 +1,6 @@
 #include "ui/x11/KeyInput.h"
 
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 namespace ui::x11 {
@@ -36,7 +37,34 @@ std::optional<Key> KeyOf(KeySym symbol) {
   }
 }
 
+// One character of X's Latin-1 lookup, in UTF-8.
+std::string Utf8OfLatin1(unsigned char c) {
+  if (c < 0x80) return std::string(1, char(c));
+  return {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
+}
+
 }  // namespace
+
+atspi::KeyStroke KeyStrokeOf(const XKeyEvent& event) {
+  XKeyEvent copy = event;
+  char typed[8] = {};
+  KeySym symbol = NoSymbol;
+  const int length = XLookupString(&copy, typed, sizeof typed, &symbol, nullptr);
+  atspi::KeyStroke key;
+  key.press = event.type == KeyPress;
+  key.modifiers = event.state;
+  key.keysym = unsigned(symbol);
+  key.keycode = event.keycode;
+  key.time = std::uint32_t(event.time);
+  const auto first = static_cast<unsigned char>(typed[0]);
+  const bool visible = (first > 0x20 && first < 0x7F) || first >= 0xA1;
+  if (length == 1 && (visible || (event.state & ControlMask))) {
+    key.text = Utf8OfLatin1(first);
+  } else if (const char* name = symbol == NoSymbol ? nullptr : XKeysymToString(symbol)) {
+    key.text = name;
+  }
+  return key;
+}
 
 std::optional<KeyInput> TranslateKey(const XKeyEvent& event) {
   if (event.state & (ControlMask | Mod1Mask)) return std::nullopt;

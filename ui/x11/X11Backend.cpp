@@ -69,6 +69,11 @@ void X11Backend::SetProgramIcon(std::span<const unsigned char> netWmIcon) {
   connection_->SetProgramIcon(IconPropertyData(netWmIcon));
 }
 
+void X11Backend::SetAccessibleTexts(AccessibleTexts texts) {
+  accessibleTexts_ = std::move(texts);
+  if (accessibility_) accessibility_->SetTexts(accessibleTexts_);
+}
+
 Display* X11Backend::NativeDisplay() const { return connection_->Native(); }
 
 std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSettings& settings, WindowClient& client) {
@@ -227,12 +232,35 @@ std::optional<BackendEvent> X11Backend::Dispatch(const XEvent& event) {
     return std::nullopt;
   }
 
+  if (event.type == FocusIn || event.type == FocusOut) {
+    // Focus that moves inside the window, or follows a grab, does not change
+    // which window is active.
+    const XFocusChangeEvent& focus = event.xfocus;
+    X11Window* window = windows_->Find(focus.window);
+    if (window && focus.detail != NotifyInferior && focus.detail != NotifyPointer &&
+        focus.mode != NotifyGrab && focus.mode != NotifyUngrab)
+      window->FocusChanged(event.type == FocusIn);
+    return std::nullopt;
+  }
+  if ((event.type == KeyPress || event.type == KeyRelease) && ScreenReaderKeepsKey(event))
+    return std::nullopt;
+
   if (modalBox_ != nullptr) {
     // While the box is open the other windows take no input at all.
     if (event.xany.window == modalBox_->Handle()) modalBox_->HandleEvent(event);
     return std::nullopt;
   }
   return Translate(event);
+}
+
+bool X11Backend::ScreenReaderKeepsKey(const XEvent& event) {
+  if (!accessibility_) return false;
+  const XKeyEvent& key = event.xkey;
+  const bool ours = windows_->Find(key.window) != nullptr || (modalBox_ && key.window == modalBox_->Handle());
+  if (!ours || !accessibility_->KeyHeard(KeyStrokeOf(key))) return false;
+  // A release it kept still ends the key's hold: its next press is no repeat.
+  if (key.type == KeyRelease && heldKey_ == key.keycode) heldKey_ = 0;
+  return true;
 }
 
 TimePoint X11Backend::TimeOfInput(Time serverTime) {
@@ -356,6 +384,7 @@ void X11Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
                owner ? owner->Scale() : ScaleToFit(graphics::ErrorBoxPicture::DesignedSize()));
   modalBox_ = &box;
   box.Show();
+  if (accessibility_) accessibility_->AlertOpened(box, ownerWindow);
   Display* display = connection_->Native();
   while (!box.Dismissed()) {
     while (!box.Dismissed() && XPending(display) > 0) {
@@ -368,6 +397,7 @@ void X11Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
     while (ScreenReaderRequest()) {
     }
   }
+  if (accessibility_) accessibility_->AlertClosed(box);
   modalBox_ = nullptr;
   // The pointer's moves were dropped while the box was open: the widget layer
   // learns where it is now, so the control under it lights up at once.

@@ -24,6 +24,7 @@
 #include <span>
 #include <string>
 
+#include "ui/display/AccessibleTexts.h"
 #include "ui/display/Backend.h"
 
 typedef struct _XDisplay Display;
@@ -58,6 +59,8 @@ class X11Backend final : public Backend {
   // show the program's icon carry these images instead of the icon file's.
   // Data that does not read as icon images is ignored.
   void SetProgramIcon(std::span<const unsigned char> netWmIcon);
+  // How screen readers are to name the program and its choices' action.
+  void SetAccessibleTexts(AccessibleTexts texts);
 
   std::unique_ptr<NativeWindow> CreateWindow(const WindowSettings& settings, WindowClient& client) override;
   std::optional<BackendEvent> WaitEvent(std::optional<TimePoint> deadline) override;
@@ -100,6 +103,9 @@ class X11Backend final : public Backend {
   BackendEvent PointerNow(X11Window& window);
   // The oldest request of a screen reader, as an event.
   std::optional<BackendEvent> ScreenReaderRequest();
+  // Hands a key of our windows to the screen readers first: true when one
+  // kept it, and nothing else is to act on it.
+  bool ScreenReaderKeepsKey(const XEvent& event);
 
   // The largest scale that does not push a window of `settings` (sizes at
   // scale 1) and its frame off the work area of the monitor it is centred on.
@@ -112,6 +118,7 @@ class X11Backend final : public Backend {
   std::unique_ptr<StartupNotifier> startup_;
   // Null unless the desktop asked for accessibility at start.
   std::unique_ptr<atspi::AtspiBridge> accessibility_;
+  AccessibleTexts accessibleTexts_;
   unsigned long lastUserTime_ = 0;    // server time of the last button or key event
   unsigned heldKey_ = 0;              // the key pressed last and not yet released
   struct {

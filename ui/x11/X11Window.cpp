@@ -23,7 +23,8 @@ namespace {
 constexpr long kHiddenEvents = ExposureMask | StructureNotifyMask;
 constexpr long kMainEvents = ExposureMask | StructureNotifyMask | PropertyChangeMask |
                              EnterWindowMask | LeaveWindowMask | PointerMotionMask |
-                             ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask;
+                             ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask |
+                             FocusChangeMask;
 // How long we wait for the window manager to tell us its frame before the first showing.
 constexpr std::chrono::milliseconds kFrameExtentsWait(500);
 // A fixed window undoes outside changes to its size at most this often in a
@@ -171,6 +172,13 @@ void X11Window::SetCursor(TCursor cursor) {
 void X11Window::ExposeTo(atspi::AtspiBridge& bridge) {
   accessibility_ = &bridge;
   bridge.AddWindow(*this);
+  if (inputFocus_) bridge.FocusChanged(*this, true);
+}
+
+void X11Window::FocusChanged(bool focused) {
+  if (focused == inputFocus_) return;
+  inputFocus_ = focused;
+  if (accessibility_) accessibility_->FocusChanged(*this, focused);
 }
 
 void X11Window::ChoiceChanged(int index) {

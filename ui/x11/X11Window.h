@@ -38,6 +38,8 @@ class X11Window final : public NativeWindow, public atspi::BridgedWindow {
   // Shows the window to screen readers through `bridge` until it goes.
   void ExposeTo(atspi::AtspiBridge& bridge);
   std::string AccessibleCaption() const override { return settings_.caption; }
+  // The window got or lost the keyboard (FocusIn, FocusOut).
+  void FocusChanged(bool focused);
   ScaleFactor Scale() const override { return scale_; }
 
   Window Handle() const { return handle_; }
@@ -94,6 +96,7 @@ class X11Window final : public NativeWindow, public atspi::BridgedWindow {
   bool frameAnswered_ = false;  // the answer came before the first showing
   TCursor cursor_ = TCursor::crDefault;
   atspi::AtspiBridge* accessibility_ = nullptr;  // while a screen reader may listen
+  bool inputFocus_ = false;
   // A fixed window whose size hints or size another program changed takes its
   // own back, unless that has been undone too often in a row.
   CorrectionBudget sizeHintCorrections_;

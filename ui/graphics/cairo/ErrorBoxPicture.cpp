@@ -162,7 +162,7 @@ void ErrorBoxPicture::Paint(Surface& target, bool pressed) const {
               lines_[i]);
 
   DrawButton(painter, button_, pressed, scale_.Value());
-  const std::string ok = "OK";
+  const std::string ok = kButtonCaption;
   const TSize okSize = text.Measure(font_, ok);
   const int shift = pressed ? scale_.Apply(1) : 0;
   text.Draw(painter, font_, font_.Color(),

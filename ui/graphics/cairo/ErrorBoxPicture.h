@@ -23,7 +23,10 @@ class ErrorBoxPicture {
   // the screen at the scale it is drawn at.
   static TSize DesignedSize();
 
+  static constexpr const char* kButtonCaption = "OK";
+
   TSize Size() const { return size_; }
+  const TRect& TextBox() const { return textBox_; }
   const TRect& Button() const { return button_; }
   // Paints the whole box into `target` (a surface of Size()), its button
   // sunken when `pressed`.
