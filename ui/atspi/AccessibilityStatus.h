@@ -5,11 +5,27 @@
 // NO_AT_BRIDGE=1 turns the bridge off.
 #pragma once
 
+#include <string>
+
 namespace ui::atspi {
 
-// Asks the session bus once, without starting anything on it; false when
-// there is no session bus, no accessibility bus, or D-Bus is missing. The
-// D-Bus library is loaded for the question and let go of when the answer is no.
-bool DesktopWantsAccessibility();
+// What the desktop answered.
+struct DesktopAccessibility {
+  bool wanted = false;
+  // When wanted: the accessibility bus's address; it answered as it was asked.
+  std::string busAddress;
+};
+
+// Whether there is anything to ask: false with NO_AT_BRIDGE=1, or when no
+// session bus is known (D-Bus would then try to start one).
+bool MayAskDesktop();
+
+// Asks the session bus once, without starting anything on it, and when the
+// answer is yes, asks it for the accessibility bus and makes sure that bus
+// answers too; not wanted when any of them is missing, or D-Bus is. The
+// D-Bus library is loaded for the question and let go of before it returns.
+// It waits as long as the buses take: AccessibilityQuestion asks it on a
+// thread of its own.
+DesktopAccessibility AskDesktop();
 
 }  // namespace ui::atspi

@@ -1,0 +1,57 @@
+// The desktop's accessibility status, asked on a thread of its own so that
+// no bus, however slow or silent, holds the window back: the back-end asks
+// once its main window is on its way to the screen and goes on drawing it;
+// the answer joins the back-end's wait as a descriptor that becomes ready.
+// A question unanswered after kPatience is said so on stderr, once, and the
+// program goes on without accessibility; should the answer come later, it
+// is taken as it comes.
+#pragma once
+
+#include <poll.h>
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/atspi/AccessibilityStatus.h"
+
+namespace ui::atspi {
+
+class AccessibilityQuestion {
+ public:
+  static constexpr std::chrono::milliseconds kPatience{200};
+
+  // Starts asking; null when there is nothing to ask (MayAskDesktop) or no
+  // thread can be had.
+  static std::unique_ptr<AccessibilityQuestion> Ask();
+  // An unanswered question is left to finish, or not, on its own.
+  ~AccessibilityQuestion();
+  AccessibilityQuestion(const AccessibilityQuestion&) = delete;
+  AccessibilityQuestion& operator=(const AccessibilityQuestion&) = delete;
+
+  // The back-end's wait: before it, the question adds its descriptor to
+  // `fds` and shortens `timeoutMs` (-1: no limit) to its patience; after it,
+  // given the same descriptors with their results, the answer once it has
+  // come, and then only once.
+  void PrepareWait(std::vector<pollfd>& fds, int& timeoutMs);
+  std::optional<DesktopAccessibility> FinishWait(const std::vector<pollfd>& fds);
+
+ private:
+  struct Shared;
+  using Clock = std::chrono::steady_clock;
+
+  explicit AccessibilityQuestion(std::shared_ptr<Shared> shared);
+  // Says once that the desktop has not answered in time.
+  void NoteWhenOverdue();
+
+  std::shared_ptr<Shared> shared_;  // with the asking thread
+  Clock::time_point overdueAt_;
+  bool toldOverdue_ = false;
+  bool answered_ = false;
+  std::size_t slot_ = 0;  // the descriptor's place among the back-end's
+  bool prepared_ = false;
+};
+
+}  // namespace ui::atspi
