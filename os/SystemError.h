@@ -15,6 +15,7 @@ inline constexpr int kAccessDenied = 5;
 inline constexpr int kNotEnoughMemory = 8;
 inline constexpr int kDeviceNotReady = 21;  // no medium, or the medium cannot be read
 inline constexpr int kNoAssociation = 31;   // no program opens documents of this type
+inline constexpr int kInvalidName = 123;    // a name the system cannot carry
 inline constexpr int kBadExeFormat = 193;   // not a program this system can run
 inline constexpr int kFileNameTooLong = 206;
 inline constexpr int kDirectoryNameInvalid = 267;  // a file was named where a folder must be
@@ -30,6 +31,7 @@ enum class FailureCause {
   MountForbidsPrograms,  // the file system holding it is mounted without that right
   NotAProgram,           // it is a folder, or not in a format this system runs
   WindowsProgram,        // a Windows program, and nothing here runs those
+  NameWineCannotCarry,   // a Windows program in a folder whose name Wine cannot give it
 };
 
 struct SystemError {

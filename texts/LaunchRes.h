@@ -30,6 +30,7 @@ inline constexpr ResourceString SNotAProgram{"SNotAProgram"};
 inline constexpr ResourceString SNoFileManager{"SNoFileManager"};
 inline constexpr ResourceString SNoDocumentProgram{"SNoDocumentProgram"};
 inline constexpr ResourceString SWindowsProgramWithoutWine{"SWindowsProgramWithoutWine"};
+inline constexpr ResourceString SWineCannotNameFolder{"SWineCannotNameFolder"};
 // The error box's caption when start-up fails, and the input/output error's
 // messages by code; SInOutErrorCode fills "%s" with any other code.
 inline constexpr ResourceString SApplicationError{"SApplicationError"};
@@ -59,6 +60,7 @@ inline constexpr ResourceString kCodeTexts[] = {
     SInvalidFileName, STooManyOpenFiles, SFileAccessDenied, SReadBeyondEnd, SDiskFull,
     SInvalidNumericInput, SInOutErrorCode, SHelpUsage, SHelpPurpose, SHelpOptionHelp,
     SHelpOptionVersion, SVersionEdition, SUnknownOption, SWindowsProgramWithoutWine, SChoiceAction,
+    SWineCannotNameFolder,
 };
 
 // Fills each "%s" of `pattern` with the next argument, inserted literally, so a
