@@ -17,6 +17,7 @@
 namespace ui::atspi {
 
 struct AccessibilityQuestion::Shared {
+  HelperProcess helper;
   int readEnd = -1;
   int writeEnd = -1;
   std::mutex lock;
@@ -38,7 +39,7 @@ std::unique_ptr<AccessibilityQuestion> AccessibilityQuestion::Ask() {
   shared->writeEnd = ends[1];
   try {
     std::thread([shared] {
-      DesktopAccessibility answer = AskDesktop();
+      DesktopAccessibility answer = AskDesktop(shared->helper);
       {
         const std::lock_guard held(shared->lock);
         shared->answer = std::move(answer);
@@ -56,7 +57,10 @@ std::unique_ptr<AccessibilityQuestion> AccessibilityQuestion::Ask() {
 AccessibilityQuestion::AccessibilityQuestion(std::shared_ptr<Shared> shared)
     : shared_(std::move(shared)), overdueAt_(Clock::now() + kPatience) {}
 
-AccessibilityQuestion::~AccessibilityQuestion() = default;
+AccessibilityQuestion::~AccessibilityQuestion() {
+  // A helper still waiting for a silent bus must not outlive us.
+  shared_->helper.Stop();
+}
 
 void AccessibilityQuestion::PrepareWait(std::vector<pollfd>& fds, int& timeoutMs) {
   prepared_ = !answered_;

@@ -1,63 +1,28 @@
-// The accessibility bus's status, read through a private session-bus
-// connection of D-Bus's own library, loaded for the question.
+// The accessibility bus's status, read by dbus-send calls with a literal
+// reply, each on a pipe read to its end.
 #include "ui/atspi/AccessibilityStatus.h"
 
-#include <dbus/dbus.h>
-#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "ui/atspi/LoadedCalls.h"
+extern char** environ;
 
 namespace ui::atspi {
 namespace {
 
-#define LAUNCHER_DBUS_CALLS(X)                 \
-  X(dbus_error_init)                           \
-  X(dbus_error_free)                           \
-  X(dbus_bus_get_private)                      \
-  X(dbus_bus_register)                         \
-  X(dbus_connection_open_private)              \
-  X(dbus_connection_set_exit_on_disconnect)    \
-  X(dbus_connection_send_with_reply_and_block) \
-  X(dbus_connection_close)                     \
-  X(dbus_connection_unref)                     \
-  X(dbus_message_new_method_call)              \
-  X(dbus_message_set_auto_start)               \
-  X(dbus_message_append_args)                  \
-  X(dbus_message_unref)                        \
-  X(dbus_message_iter_init)                    \
-  X(dbus_message_iter_get_arg_type)            \
-  X(dbus_message_iter_recurse)                 \
-  X(dbus_message_iter_get_basic)
-
-struct DbusLibrary {
-#define LAUNCHER_DBUS_MEMBER(name) decltype(&::name) name = nullptr;
-  LAUNCHER_DBUS_CALLS(LAUNCHER_DBUS_MEMBER)
-#undef LAUNCHER_DBUS_MEMBER
-};
-
-// A connection of ours, closed when it goes.
-class Connection {
- public:
-  Connection(const DbusLibrary& dbus, DBusConnection* connection) : dbus_(dbus), connection_(connection) {
-    if (connection_) dbus_.dbus_connection_set_exit_on_disconnect(connection_, false);
-  }
-  ~Connection() {
-    if (connection_ == nullptr) return;
-    dbus_.dbus_connection_close(connection_);
-    dbus_.dbus_connection_unref(connection_);
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  DBusConnection* get() const { return connection_; }
-
- private:
-  const DbusLibrary& dbus_;
-  DBusConnection* connection_;
-};
+constexpr const char* kSender = "dbus-send";
+// Every answer asked for is a word or an address: a bus that says more is
+// not believed.
+constexpr std::size_t kLongestReply = 4096;
 
 // Without an address D-Bus would try to start a session bus of its own.
 bool SessionBusKnown() {
@@ -66,82 +31,69 @@ bool SessionBusKnown() {
   return runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
 }
 
-// Calls `method` of the accessibility bus's launcher on the session bus with
-// up to two string arguments; its reply, or null. Asking must not start the
-// accessibility bus where nobody runs it.
-DBusMessage* CallBusLauncher(const DbusLibrary& dbus, DBusConnection* session, const char* interface,
-                             const char* method, const char* first = nullptr, const char* second = nullptr) {
-  DBusMessage* call = dbus.dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", interface, method);
-  if (call == nullptr) return nullptr;
-  dbus.dbus_message_set_auto_start(call, false);
-  if (first != nullptr)
-    dbus.dbus_message_append_args(call, DBUS_TYPE_STRING, &first, DBUS_TYPE_STRING, &second,
-                                  DBUS_TYPE_INVALID);
-  DBusError error;
-  dbus.dbus_error_init(&error);
-  DBusMessage* reply =
-      dbus.dbus_connection_send_with_reply_and_block(session, call, DBUS_TIMEOUT_USE_DEFAULT, &error);
-  dbus.dbus_message_unref(call);
-  dbus.dbus_error_free(&error);
+// What dbus-send printed for one call made with `arguments`; nothing when
+// the call failed, dbus-send is missing, or the helper was stopped.
+std::optional<std::string> Call(HelperProcess& helper, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {kSender, "--print-reply=literal"});
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int failed = posix_spawnp(&pid, kSender, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  if (failed != 0) {
+    close(output[0]);
+    return std::nullopt;
+  }
+  const bool running = helper.Running(pid);
+  if (!running) kill(pid, SIGKILL);
+  std::string reply;
+  char buffer[512];
+  for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) != 0;) {
+    if (got > 0 && reply.size() <= kLongestReply)
+      reply.append(buffer, std::size_t(got));
+    else if (got < 0 && errno != EINTR)
+      break;
+  }
+  close(output[0]);
+  if (reply.size() > kLongestReply) kill(pid, SIGKILL);
+  // Cleared before it is reaped: its number cannot have gone to another
+  // process while the helper may still stop it.
+  helper.Running(0);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!running || reply.size() > kLongestReply || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return std::nullopt;
   return reply;
 }
 
-// The accessibility bus's boolean property `name`; false when it cannot be read.
-bool StatusProperty(const DbusLibrary& dbus, DBusConnection* session, const char* name) {
-  DBusMessage* reply =
-      CallBusLauncher(dbus, session, "org.freedesktop.DBus.Properties", "Get", "org.a11y.Status", name);
-  if (reply == nullptr) return false;
-  dbus_bool_t value = false;
-  DBusMessageIter variant, inner;
-  if (dbus.dbus_message_iter_init(reply, &variant) &&
-      dbus.dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_VARIANT) {
-    dbus.dbus_message_iter_recurse(&variant, &inner);
-    if (dbus.dbus_message_iter_get_arg_type(&inner) == DBUS_TYPE_BOOLEAN)
-      dbus.dbus_message_iter_get_basic(&inner, &value);
-  }
-  dbus.dbus_message_unref(reply);
-  return value;
+// `reply` without the spaces and line ends dbus-send puts around it.
+std::string Trimmed(const std::string& reply) {
+  const std::size_t first = reply.find_first_not_of(" \t\n");
+  if (first == std::string::npos) return {};
+  return reply.substr(first, reply.find_last_not_of(" \t\n") - first + 1);
 }
 
-// The accessibility bus's address; empty when the session bus does not tell it.
-std::string AccessibilityBusAddress(const DbusLibrary& dbus, DBusConnection* session) {
-  DBusMessage* reply = CallBusLauncher(dbus, session, "org.a11y.Bus", "GetAddress");
-  if (reply == nullptr) return {};
-  std::string address;
-  DBusMessageIter iter;
-  if (dbus.dbus_message_iter_init(reply, &iter) &&
-      dbus.dbus_message_iter_get_arg_type(&iter) == DBUS_TYPE_STRING) {
-    const char* text = nullptr;
-    dbus.dbus_message_iter_get_basic(&iter, &text);
-    if (text != nullptr) address = text;
-  }
-  dbus.dbus_message_unref(reply);
-  return address;
+// Whether a boolean reply says true ("boolean true", or within a variant).
+bool IsTrue(const std::optional<std::string>& reply) {
+  if (!reply) return false;
+  const std::string text = Trimmed(*reply);
+  return text.size() >= 4 && text.compare(text.size() - 4, 4, "true") == 0;
 }
 
-// Whether the bus at `address` takes a connection and answers its greeting:
-// the toolkit's bridge waits for both without a limit of its own.
-bool BusAnswers(const DbusLibrary& dbus, const std::string& address) {
-  DBusError error;
-  dbus.dbus_error_init(&error);
-  const Connection bus(dbus, dbus.dbus_connection_open_private(address.c_str(), &error));
-  const bool answers = bus.get() != nullptr && dbus.dbus_bus_register(bus.get(), &error);
-  dbus.dbus_error_free(&error);
-  return answers;
-}
-
-DesktopAccessibility AskSessionBus(const DbusLibrary& dbus) {
-  DBusError error;
-  dbus.dbus_error_init(&error);
-  const Connection session(dbus, dbus.dbus_bus_get_private(DBUS_BUS_SESSION, &error));
-  dbus.dbus_error_free(&error);
-  if (session.get() == nullptr) return {};
-  if (!StatusProperty(dbus, session.get(), "IsEnabled") &&
-      !StatusProperty(dbus, session.get(), "ScreenReaderEnabled"))
-    return {};
-  std::string address = AccessibilityBusAddress(dbus, session.get());
-  if (address.empty() || !BusAnswers(dbus, address)) return {};
-  return {true, std::move(address)};
+bool StatusProperty(HelperProcess& helper, const char* name) {
+  return IsTrue(Call(
+      helper, {"--session", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
+               "string:org.a11y.Status", std::string("string:") + name}));
 }
 
 }  // namespace
@@ -151,18 +103,21 @@ bool MayAskDesktop() {
   return SessionBusKnown();
 }
 
-DesktopAccessibility AskDesktop() {
-  void* handle = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return {};
-  DesktopAccessibility answer;
-  {
-    DbusLibrary calls;
-    bool complete = true;
-    LAUNCHER_DBUS_CALLS(LAUNCHER_FIND_CALL)
-    if (complete) answer = AskSessionBus(calls);
-  }
-  dlclose(handle);
-  return answer;
+DesktopAccessibility AskDesktop(HelperProcess& helper) {
+  // dbus-send cannot ask without starting the service it asks: where nobody
+  // runs the accessibility bus, it is not asked.
+  if (!IsTrue(Call(helper, {"--session", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"})))
+    return {};
+  if (!StatusProperty(helper, "IsEnabled") && !StatusProperty(helper, "ScreenReaderEnabled")) return {};
+  const std::optional<std::string> address =
+      Call(helper, {"--session", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"});
+  if (!address || Trimmed(*address).empty()) return {};
+  // The toolkit's bridge waits for that bus's greeting without a limit of its own.
+  if (!Call(helper, {"--bus=" + Trimmed(*address), "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                     "org.freedesktop.DBus.GetId"}))
+    return {};
+  return {true, Trimmed(*address)};
 }
 
 }  // namespace ui::atspi

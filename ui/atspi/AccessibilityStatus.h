@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "ui/atspi/HelperProcess.h"
+
 namespace ui::atspi {
 
 // What the desktop answered.
@@ -22,10 +24,11 @@ bool MayAskDesktop();
 
 // Asks the session bus once, without starting anything on it, and when the
 // answer is yes, asks it for the accessibility bus and makes sure that bus
-// answers too; not wanted when any of them is missing, or D-Bus is. The
-// D-Bus library is loaded for the question and let go of before it returns.
-// It waits as long as the buses take: AccessibilityQuestion asks it on a
-// thread of its own.
-DesktopAccessibility AskDesktop();
+// answers too; not wanted when any of them is missing. Each call is made by
+// D-Bus's own dbus-send in a process of its own, so that the D-Bus library,
+// a megabyte of pages, is never loaded here for a question whose answer is
+// mostly no. It waits as long as the buses take: AccessibilityQuestion asks
+// it on a thread of its own.
+DesktopAccessibility AskDesktop(HelperProcess& helper);
 
 }  // namespace ui::atspi
