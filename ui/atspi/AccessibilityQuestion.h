@@ -1,7 +1,7 @@
-// The desktop's accessibility status, asked on a thread of its own so that
-// no bus, however slow or silent, holds the window back: the back-end asks
-// once its main window is on its way to the screen and goes on drawing it;
-// the answer joins the back-end's wait as a descriptor that becomes ready.
+// The desktop's accessibility status, asked so that no bus, however slow or
+// silent, holds the window back: the back-end asks once its main window is
+// on its way to the screen and goes on drawing it; each call's helper
+// process joins the back-end's wait with the descriptor its reply comes on.
 // A question unanswered after kPatience is said so on stderr, once, and the
 // program goes on without accessibility; should the answer come later, it
 // is taken as it comes.
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/atspi/AccessibilityStatus.h"
+#include "ui/atspi/HelperProcess.h"
 
 namespace ui::atspi {
 
@@ -23,11 +24,9 @@ class AccessibilityQuestion {
  public:
   static constexpr std::chrono::milliseconds kPatience{200};
 
-  // Starts asking; null when there is nothing to ask (MayAskDesktop) or no
-  // thread can be had.
+  // Starts asking; null when there is nothing to ask
+  // (AccessibilityStatus::MayAsk) or nothing to ask with.
   static std::unique_ptr<AccessibilityQuestion> Ask();
-  // An unanswered question is left to finish, or not, on its own.
-  ~AccessibilityQuestion();
   AccessibilityQuestion(const AccessibilityQuestion&) = delete;
   AccessibilityQuestion& operator=(const AccessibilityQuestion&) = delete;
 
@@ -39,17 +38,16 @@ class AccessibilityQuestion {
   std::optional<DesktopAccessibility> FinishWait(const std::vector<pollfd>& fds);
 
  private:
-  struct Shared;
   using Clock = std::chrono::steady_clock;
 
-  explicit AccessibilityQuestion(std::shared_ptr<Shared> shared);
+  AccessibilityQuestion();
   // Says once that the desktop has not answered in time.
   void NoteWhenOverdue();
 
-  std::shared_ptr<Shared> shared_;  // with the asking thread
+  AccessibilityStatus status_;
+  std::unique_ptr<HelperProcess> helper_;  // the call under way
   Clock::time_point overdueAt_;
   bool toldOverdue_ = false;
-  bool answered_ = false;
   std::size_t slot_ = 0;  // the descriptor's place among the back-end's
   bool prepared_ = false;
 };

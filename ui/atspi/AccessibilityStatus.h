@@ -5,9 +5,9 @@
 // NO_AT_BRIDGE=1 turns the bridge off.
 #pragma once
 
+#include <optional>
 #include <string>
-
-#include "ui/atspi/HelperProcess.h"
+#include <vector>
 
 namespace ui::atspi {
 
@@ -18,17 +18,26 @@ struct DesktopAccessibility {
   std::string busAddress;
 };
 
-// Whether there is anything to ask: false with NO_AT_BRIDGE=1, or when no
-// session bus is known (D-Bus would then try to start one).
-bool MayAskDesktop();
+// The question as dbus-send calls, one after the other: whether anybody runs
+// the accessibility bus (dbus-send cannot ask without starting what it
+// asks), its status, its address, and whether that bus answers (the
+// toolkit's bridge waits for its greeting without a limit of its own).
+class AccessibilityStatus {
+ public:
+  // Whether there is anything to ask: false with NO_AT_BRIDGE=1, or when no
+  // session bus is known (D-Bus would then try to start one).
+  static bool MayAsk();
 
-// Asks the session bus once, without starting anything on it, and when the
-// answer is yes, asks it for the accessibility bus and makes sure that bus
-// answers too; not wanted when any of them is missing. Each call is made by
-// D-Bus's own dbus-send in a process of its own, so that the D-Bus library,
-// a megabyte of pages, is never loaded here for a question whose answer is
-// mostly no. It waits as long as the buses take: AccessibilityQuestion asks
-// it on a thread of its own.
-DesktopAccessibility AskDesktop(HelperProcess& helper);
+  // The arguments of the call to make now.
+  std::vector<std::string> NextCall() const;
+  // Takes the reply to that call, as dbus-send printed it (nothing: the call
+  // failed); the answer once it is known.
+  std::optional<DesktopAccessibility> Take(const std::optional<std::string>& reply);
+
+ private:
+  enum class Step { Running, IsEnabled, ScreenReaderEnabled, Address, Greeting };
+  Step step_ = Step::Running;
+  std::string address_;
+};
 
 }  // namespace ui::atspi

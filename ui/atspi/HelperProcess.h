@@ -1,27 +1,40 @@
-// The helper process a question runs, while one runs, so that whoever waits
-// for the question can stop it: a helper blocked on a silent bus must not
-// outlive the program.
+// One call of D-Bus's own dbus-send, in a process of its own, whose reply is
+// read from a pipe as it comes, from the back-end's wait: the D-Bus library,
+// a megabyte of pages, is never loaded here for a question whose answer is
+// mostly no. A helper still running when it goes is stopped: one waiting for
+// a silent bus must not outlive the program.
 #pragma once
 
 #include <sys/types.h>
 
-#include <mutex>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace ui::atspi {
 
 class HelperProcess {
  public:
-  // Stops the helper running now, if any, and every one after it.
-  void Stop();
-  // For the asking side: `pid` runs now (0: none, said before it is reaped,
-  // so that its number cannot go to another process while it may be
-  // stopped); false once stopped.
-  bool Running(pid_t pid);
+  // Starts dbus-send with `arguments` after its name and its own options;
+  // null when it is not on the search path or cannot be started.
+  static std::unique_ptr<HelperProcess> Call(const std::vector<std::string>& arguments);
+  ~HelperProcess();
+  HelperProcess(const HelperProcess&) = delete;
+  HelperProcess& operator=(const HelperProcess&) = delete;
+
+  // The descriptor to poll for the reply.
+  int Output() const { return output_; }
+  // Reads what came; once all has, the reply as dbus-send printed it, or
+  // nothing for a failed call (empty optional inside), and the helper is over.
+  std::optional<std::optional<std::string>> Read();
 
  private:
-  std::mutex lock_;
-  pid_t pid_ = 0;
-  bool stopped_ = false;
+  HelperProcess(pid_t pid, int output) : pid_(pid), output_(output) {}
+
+  pid_t pid_;
+  int output_;
+  std::string reply_;
 };
 
 }  // namespace ui::atspi
