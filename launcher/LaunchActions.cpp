@@ -56,6 +56,8 @@ std::string Explanation(os::FailureCause cause, const texts::LaunchTexts& texts)
       return texts.LoadResString(texts::SMountWithoutExec);
     case os::FailureCause::NotAProgram:
       return texts.LoadResString(texts::SNotAProgram);
+    case os::FailureCause::NameWineCannotCarry:
+      return texts.LoadResString(texts::SWineCannotNameFolder);
     case os::FailureCause::WindowsProgram:  // said instead of the number, not after it
     case os::FailureCause::Unspecified:
     case os::FailureCause::OwnLocationUnknown:  // failures of the launcher's own location: see FailureText

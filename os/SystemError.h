@@ -15,6 +15,7 @@ inline constexpr int kAccessDenied = 5;
 inline constexpr int kNotEnoughMemory = 8;
 inline constexpr int kDeviceNotReady = 21;  // no medium, or the medium cannot be read
 inline constexpr int kNoAssociation = 31;   // no program opens documents of this type
+inline constexpr int kInvalidName = 123;    // a name the system cannot carry
 inline constexpr int kBadExeFormat = 193;   // not a program this system can run
 inline constexpr int kFileNameTooLong = 206;
 inline constexpr int kDirectoryNameInvalid = 267;  // a file was named where a folder must be
@@ -34,6 +35,7 @@ enum class FailureCause {
   OwnLocationUnknown,    // the system cannot say where the launcher's file is
   OwnProgramReplaced,    // the launcher's file was deleted or replaced since it started
   MountTableUnreadable,  // the list of mounted file systems cannot be read
+  NameWineCannotCarry,   // a Windows program in a folder whose name Wine cannot give it
 };
 
 struct SystemError {

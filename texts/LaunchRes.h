@@ -30,6 +30,7 @@ inline constexpr ResourceString SNotAProgram{"SNotAProgram"};
 inline constexpr ResourceString SNoFileManager{"SNoFileManager"};
 inline constexpr ResourceString SNoDocumentProgram{"SNoDocumentProgram"};
 inline constexpr ResourceString SWindowsProgramWithoutWine{"SWindowsProgramWithoutWine"};
+inline constexpr ResourceString SWineCannotNameFolder{"SWineCannotNameFolder"};
 // The error box's caption when start-up fails, and the input/output error's
 // messages by code; SInOutErrorCode fills "%s" with any other code.
 inline constexpr ResourceString SApplicationError{"SApplicationError"};
@@ -68,7 +69,7 @@ inline constexpr ResourceString kCodeTexts[] = {
     SInvalidNumericInput, SInOutErrorCode, SHelpUsage, SHelpPurpose, SHelpOptionHelp,
     SHelpOptionVersion, SVersionEdition, SUnknownOption, SWindowsProgramWithoutWine, SChoiceAction,
     SOwnLocationUnknown, SOwnProgramReplaced, SMountTableUnreadable, SSystemErrorCode, SNoDisplay,
-    SChoiceActionDescription,
+    SChoiceActionDescription, SWineCannotNameFolder,
 };
 
 // Fills each "%s" of `pattern` with the next argument, inserted literally, so a

@@ -125,6 +125,11 @@ Result<void> PosixOsServices::StartWindowsProgram(const std::string& program,
         kBadExeFormat, FailureCause::WindowsProgram,
         std::string("Programme Windows, et pas de ") + kWindowsProgramRunner + " : " + program};
   }
+  // Wine would fail with a message on its own output that nobody reads.
+  if (!WineCanName(program)) {
+    return SystemError{kInvalidName, FailureCause::NameWineCannotCarry,
+                       "Nom de dossier que Wine ne sait pas donner : " + program};
+  }
   // The runner takes the program's path in place of its name, then its arguments.
   std::vector<std::string> runnerArguments{kWindowsProgramRunner, program};
   runnerArguments.insert(runnerArguments.end(), arguments.begin() + 1, arguments.end());

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace os {
 
@@ -33,6 +35,13 @@ bool HasWindowsHeaders(int file) {
 }
 
 }  // namespace
+
+bool WineCanName(const std::string& path) {
+  return std::ranges::none_of(path, [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("\"\\*?<>|").find(c) != std::string_view::npos;
+  });
+}
 
 bool IsWindowsProgram(const std::string& path) {
   // Not blocking: a FIFO with a program's name is refused, never waited on.

@@ -13,4 +13,9 @@ inline constexpr const char* kWindowsProgramRunner = "wine";
 // with no such header is not one, nor is anything that cannot be read.
 bool IsWindowsProgram(const std::string& path);
 
+// False when `path` holds a character that Windows names cannot, which Wine
+// then cannot give a program it runs from there: ", \, *, ?, <, >, | or a
+// control character such as a line break (the colon it can).
+bool WineCanName(const std::string& path);
+
 }  // namespace os

@@ -189,6 +189,10 @@ TEST(LaunchActions, AProgramThatCannotStartIsReportedWithWhyAndItsFolderStaysCur
       {{os::kBadExeFormat, os::FailureCause::NotAProgram},
        "Erreur E/S 193. Ce fichier n'est pas un programme"},
       {{os::kFileNameTooLong}, "Erreur E/S 206"},
+      {{os::kInvalidName, os::FailureCause::NameWineCannotCarry},
+       "Erreur E/S 123. Wine ne peut pas lancer un programme Windows depuis un dossier dont le chemin "
+       "contient \", \\, *, ?, <, >, | ou un saut de ligne. Copiez le disque dans un autre dossier, ou "
+       "utilisez-le sous Windows"},
   };
   for (const Case& c : cases) {
     os::RecordingOsServices os = At(os::PathStyle::Posix, "/media/cdrom/Install");

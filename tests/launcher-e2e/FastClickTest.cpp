@@ -175,6 +175,26 @@ class FastClickTest : public e2e::DesktopTest {
     return ::testing::AssertionSuccess();
   }
 
+  // What tells a lost key, a lost window manager and a launcher that hangs
+  // apart, for a failure's message.
+  std::string DesktopState() {
+    std::ostringstream state;
+    const std::vector<long> manager =
+        desktop().LongProperty(DefaultRootWindow(desktop().X()), "_NET_SUPPORTING_WM_CHECK");
+    const e2e::ScreenRect frame = desktop().FrameBounds(window_);
+    const e2e::ScreenRect client = desktop().ClientBounds(window_);
+    std::ifstream wchan("/proc/" + std::to_string(launcher_) + "/wchan");
+    std::string waitsIn;
+    std::getline(wchan, waitsIn);
+    state << "window manager " << (manager.empty() ? "gone" : "there") << ", the window "
+          << (frame.y < client.y ? "framed" : "unframed") << ", the focus on "
+          << (desktop().FocusedWindow() == window_ ? "it" : "another window or none") << ", the launcher "
+          << (kill(launcher_, 0) == 0 ? "waiting in " + (waitsIn.empty() ? std::string("?") : waitsIn)
+                                      : "gone")
+          << "; window manager's errors: " << desktop().WindowManagerErrors();
+    return state.str();
+  }
+
   std::optional<DiscCopy> disc_;
   std::optional<LineCounter> starts_;
   e2e::Program* reaper_ = nullptr;
@@ -226,10 +246,10 @@ TEST_F(FastClickTest, EveryClickStartsItsInstallerOnceAndNothingGrows) {
   }
 
   // Closed, the launcher ends; the reaper ends once the last installer has.
-  ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == window_; }));
+  ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FocusedWindow() == window_; })) << DesktopState();
   desktop().Key("alt+F4");
   const std::optional<int> status = reaper_->WaitForExit(std::chrono::minutes(2));
-  ASSERT_TRUE(status) << "the launcher or an installer still runs";
+  ASSERT_TRUE(status) << "the launcher or an installer still runs; " << DesktopState();
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << reaper_->Stderr();
   const std::vector<InstallerStart> starts = disc_->InstallerStarts();
   const auto startsOf = [&](const char* installer) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "tests/e2e/Desktop.h"
 #include "tests/e2e/StartupInfoRecorder.h"
 #include "tests/launcher-e2e/DiscCopy.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace launcher_e2e {
 namespace {
@@ -25,6 +29,7 @@ using namespace std::chrono_literals;
 using e2e::ScreenRect;
 
 constexpr const char* kOwnId = "file-manager-42-host-Install-7_TIME1234";
+constexpr ScreenRect kOrvane{110, 104, 107, 28};
 constexpr ScreenRect kTrovel{94, 138, 145, 29};
 constexpr ScreenRect kBrowse{508, 276, 121, 27};
 
@@ -109,6 +114,36 @@ TEST_F(StartupFeedbackTest, OwnFeedbackEndsOnMappingAndEachStartIsAnnouncedWithI
   const std::string browseId = browse.substr(idStart, browse.find(' ', idStart) - idStart);
   EXPECT_TRUE(desktop().WaitUntil([&] { return LauncherSent("remove: ID=" + browseId); }, 20s))
       << ::testing::PrintToString(recorder_->Messages());
+}
+
+// Another program writes a client list of 65,536 ids, none of them a window,
+// while a start's feedback goes on: the launcher looks at the list every
+// quarter second, and each look must stay short enough that the next clicks
+// still start their installers at once (far within the seconds allowed here).
+TEST_F(StartupFeedbackTest, AHugeClientListLeavesClicksInstant) {
+  DiscCopy disc(DEMO_DISC, INSTALL_ENTERPRISE, Associations::HtmlAndText);
+  desktop().MovePointer(1, 1);
+  e2e::Program& launcher = desktop().Start(disc.Launcher(), {}, disc.Environment());
+  const std::optional<e2e::WindowId> window = desktop().WaitForWindow(launcher.Pid());
+  ASSERT_TRUE(window) << launcher.Stderr();
+  ASSERT_TRUE(desktop().WaitUntil([&] { return desktop().FrameBounds(*window).x > 0; }));
+  const ScreenRect client = desktop().ClientBounds(*window);
+  const auto click = [&](int i) {
+    const ScreenRect& spot = i % 2 == 0 ? kOrvane : kTrovel;
+    desktop().MovePointer(client.x + spot.CenterX(), client.y + spot.CenterY());
+    desktop().Click();
+    return desktop().WaitUntil([&] { return disc.InstallerStarts().size() == std::size_t(i + 1); }, 5s);
+  };
+  ASSERT_TRUE(click(0));
+
+  std::vector<long> ids(65536);
+  std::iota(ids.begin(), ids.end(), 0x5000000L);
+  Display* x = desktop().X();
+  XChangeProperty(x, DefaultRootWindow(x), XInternAtom(x, "_NET_CLIENT_LIST", False), XA_WINDOW, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(ids.data()), int(ids.size()));
+  XSync(x, False);
+  for (int i = 1; i < 6; ++i)
+    EXPECT_TRUE(click(i)) << "click " << i + 1 << ": " << disc.InstallerStarts().size() << " starts";
 }
 
 }  // namespace

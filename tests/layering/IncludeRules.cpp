@@ -48,7 +48,9 @@ const std::vector<IncludeRule>& Rules() {
         "ui/graphics/cairo/CairoSurface.cpp",
         // Tests and benchmarks that start real programs, mount discs or
         // serve a fake desktop.
-        "tests/actions/", "tests/disc/", "tests/e2e/", "tests/launcher-e2e/", "tests/os/", "bench/"}},
+        "tests/actions/", "tests/disc/", "tests/e2e/", "tests/launcher-e2e/", "tests/os/", "bench/",
+        // Stops and resumes the session bus under the launcher.
+        "tests/atspi/"}},
       {"cairo, fontconfig and FreeType headers",
        R"(cairo.*\.h|fontconfig/.+|ft2build\.h|freetype/.+)",
        {"ui/graphics/cairo/",

@@ -159,17 +159,21 @@ TEST_F(CommandTest, AProcessStartsWithItsPathAsItsOnlyArgumentUnlessGivenAComman
   EXPECT_EQ(records[1].arguments, (std::vector<std::string>{"setup", "/S"}));
 }
 
-TEST_F(CommandTest, AWindowsProgramStartsThroughWineOnTheSearchPathInTheCurrentFolder) {
-  // The smallest headers of a Windows program, without the right to be run,
-  // as a disc mastered with plain names gives its files.
-  const fs::path folder = tree_.Path() / "INSTALL";
-  const fs::path program = folder / "Setup.exe";
-  fs::create_directories(folder);
+// The smallest headers of a Windows program at `program`, without the right
+// to be run, as a disc mastered with plain names gives its files.
+void WriteWindowsProgram(const fs::path& program) {
+  fs::create_directories(program.parent_path());
   std::string headers(0x40, '\0');
   headers.replace(0, 2, "MZ");
   headers[0x3C] = 0x40;
   std::ofstream(program, std::ios::binary) << headers << std::string("PE\0\0", 4);
   fs::permissions(program, fs::perms::owner_read);
+}
+
+TEST_F(CommandTest, AWindowsProgramStartsThroughWineOnTheSearchPathInTheCurrentFolder) {
+  const fs::path folder = tree_.Path() / "INSTALL";
+  const fs::path program = folder / "Setup.exe";
+  WriteWindowsProgram(program);
   stubs::InstallStub(tree_.Path() / "bin/wine");
 
   os::PosixOsServices services;
@@ -199,6 +203,41 @@ TEST_F(CommandTest, AWindowsProgramStartsThroughWineOnTheSearchPathInTheCurrentF
   EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"wine", program.string()}));
   EXPECT_EQ(records[1].arguments, (std::vector<std::string>{"wine", program.string(), "/S"}));
   for (const auto& record : records) EXPECT_EQ(record.workingDirectory, folder.string());
+}
+
+// Wine fails to start a program from a folder whose name Windows names
+// cannot hold, and says so only on its own output: the start is refused with
+// the reason instead. A colon or a letter outside ASCII it can name.
+TEST_F(CommandTest, AWindowsProgramInAFolderWineCannotNameIsRefusedWithTheReason) {
+  stubs::InstallStub(tree_.Path() / "bin/wine");
+  const stubs::ScopedVariable path("PATH", (bin_ + ":/usr/bin").c_str());
+  os::PosixOsServices services;
+  const os::StartSettings settings{os::ShowMode::Normal, os::StartupFeedback::Off, {}};
+  struct Case {
+    const char* folder;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"with\"quote", false}, {"with\\backslash", false}, {"with\nline", false}, {"with\ttab", false},
+      {"with*star", false},   {"with?mark", false},       {"with|bar", false},   {"with<less", false},
+      {"with:colon", true},   {"Répertoire", true},
+  };
+  int started = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const fs::path program = tree_.Path() / c.folder / "Setup.exe";
+    WriteWindowsProgram(program);
+    const os::Result<void> result = services.StartProcess(program.string(), std::nullopt, settings);
+    if (c.starts) {
+      EXPECT_TRUE(result);
+      ++started;
+      continue;
+    }
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.Error().code, os::kInvalidName);
+    EXPECT_EQ(result.Error().cause, os::FailureCause::NameWineCannotCarry);
+  }
+  EXPECT_EQ(stubs::WaitForRecords(records_.Path(), started).size(), std::size_t(started));
 }
 
 }  // namespace

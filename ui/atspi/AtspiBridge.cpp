@@ -1,18 +1,45 @@
 #include "ui/atspi/AtspiBridge.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
-#include "ui/atspi/AccessibilityStatus.h"
 #include "ui/atspi/AccessibleTree.h"
 #include "ui/atspi/AtkLibrary.h"
 #include "ui/atspi/AtkTypes.h"
 #include "ui/atspi/GlibWait.h"
 
 namespace ui::atspi {
+namespace {
 
-std::unique_ptr<AtspiBridge> AtspiBridge::StartIfWanted(const std::string& programName) {
-  if (!DesktopWantsAccessibility()) return nullptr;
+// AT_SPI_BUS_ADDRESS while the bridge starts, which it reads before any
+// other way of finding the bus; as it was afterwards, so that the programs
+// we start inherit nothing of ours.
+class BusAddressForBridge {
+ public:
+  explicit BusAddressForBridge(const std::string& address) {
+    if (const char* previous = std::getenv(kName)) previous_ = previous;
+    setenv(kName, address.c_str(), 1);
+  }
+  ~BusAddressForBridge() {
+    if (previous_)
+      setenv(kName, previous_->c_str(), 1);
+    else
+      unsetenv(kName);
+  }
+  BusAddressForBridge(const BusAddressForBridge&) = delete;
+  BusAddressForBridge& operator=(const BusAddressForBridge&) = delete;
+
+ private:
+  static constexpr const char* kName = "AT_SPI_BUS_ADDRESS";
+  std::optional<std::string> previous_;
+};
+
+}  // namespace
+
+std::unique_ptr<AtspiBridge> AtspiBridge::Start(const std::string& programName,
+                                                const std::string& busAddress) {
   const AtkLibrary* atk = AtkLibrary::Load();
   if (atk == nullptr) return nullptr;
   auto tree = std::make_unique<AccessibleTree>(*atk, programName);
@@ -20,6 +47,9 @@ std::unique_ptr<AtspiBridge> AtspiBridge::StartIfWanted(const std::string& progr
   auto wait = std::make_unique<GlibWait>(*atk);
   // The bridge registers the application with the desktop's registry; it
   // fails only without an accessibility bus, and then we are as without it.
+  // Told the bus that has just answered, it asks the session bus nothing
+  // more: asking without a limit is what it would do.
+  const BusAddressForBridge address(busAddress);
   if (atk->atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
     SetApplicationRoot(*atk, nullptr);
     return nullptr;

@@ -4,7 +4,7 @@
 // one action, "click", and the current choice as the focused object.
 //
 // Nothing of it is loaded unless the desktop asks for accessibility
-// (AccessibilityStatus.h); then the toolkit's bridge is loaded and its D-Bus
+// (AccessibilityQuestion.h); then the toolkit's bridge is loaded and its D-Bus
 // traffic is served from the back-end's own wait, through the descriptors
 // and time-out it adds there. A screen reader's action never runs inside that
 // wait: it is queued, and the back-end hands it on as an event.
@@ -81,10 +81,11 @@ struct KeyStroke {
 
 class AtspiBridge {
  public:
-  // Starts the bridge when the desktop asks for accessibility and the
-  // toolkit is installed; null otherwise, with nothing loaded.
-  // `programName` names the application on the bus.
-  static std::unique_ptr<AtspiBridge> StartIfWanted(const std::string& programName);
+  // Starts the bridge on the accessibility bus at `busAddress`, as the
+  // desktop's answer gave it (AccessibilityQuestion), when the toolkit is
+  // installed; null otherwise, with nothing loaded. `programName` names the
+  // application on the bus.
+  static std::unique_ptr<AtspiBridge> Start(const std::string& programName, const std::string& busAddress);
   ~AtspiBridge();
   AtspiBridge(const AtspiBridge&) = delete;
   AtspiBridge& operator=(const AtspiBridge&) = delete;

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/atspi/AccessibilityQuestion.h"
 #include "ui/atspi/AtspiBridge.h"
 #include "ui/display/DisplayScale.h"
 #include "ui/wayland/Connection.h"
@@ -86,8 +87,7 @@ WaylandBackend::WaylandBackend(std::string appId)
       connection_(std::make_unique<Connection>()),
       seat_(std::make_unique<Seat>()),
       keys_(std::make_unique<KeyInput>()),
-      cursor_(std::make_unique<PointerCursor>(*connection_)),
-      accessibility_(atspi::AtspiBridge::StartIfWanted(appId_)) {
+      cursor_(std::make_unique<PointerCursor>(*connection_)) {
   seat_->windows.going = [this](WaylandWindow& window) { WindowGoing(window); };
   seat_->windows.cursorChanged = [this](WaylandWindow& window) { ShowCursorOf(window); };
   if (connection_->Seat() == nullptr) return;
@@ -231,6 +231,7 @@ void WaylandBackend::WindowGoing(WaylandWindow& window) {
   if (seat_->pointerWindow == &window) seat_->pointerWindow = nullptr;
   if (seat_->barWindow == &window) seat_->barWindow = nullptr;
   if (seat_->keyboardWindow == &window) seat_->keyboardWindow = nullptr;
+  if (mainWindow_ == &window) mainWindow_ = nullptr;
   std::erase_if(events_, [&](const BackendEvent& event) { return event.window == &window; });
 }
 
@@ -243,7 +244,15 @@ WaylandBackend::~WaylandBackend() {
 }
 
 void WaylandBackend::SetAccessibleTexts(const AccessibleTexts& texts) {
-  if (accessibility_) accessibility_->SetTexts(texts);
+  accessibleTexts_ = texts;
+  if (accessibility_) accessibility_->SetTexts(accessibleTexts_);
+}
+
+void WaylandBackend::StartAccessibility(const std::string& busAddress) {
+  accessibility_ = atspi::AtspiBridge::Start(appId_, busAddress);
+  if (!accessibility_) return;
+  accessibility_->SetTexts(accessibleTexts_);
+  if (mainWindow_) mainWindow_->ExposeTo(*accessibility_);
 }
 
 std::unique_ptr<NativeWindow> WaylandBackend::CreateWindow(const WindowSettings& settings,
@@ -258,7 +267,11 @@ std::unique_ptr<NativeWindow> WaylandBackend::CreateWindow(const WindowSettings&
   }
   auto window = std::make_unique<WaylandWindow>(*connection_, seat_->windows, settings, client, appId_, scale,
                                                 [this](const BackendEvent& event) { Post(event); });
-  if (settings.kind == WindowKind::Main && accessibility_) window->ExposeTo(*accessibility_);
+  if (settings.kind == WindowKind::Main) {
+    mainWindow_ = window.get();
+    if (accessibility_) window->ExposeTo(*accessibility_);
+    if (!std::exchange(accessibilityAsked_, true)) accessibilityQuestion_ = atspi::AccessibilityQuestion::Ask();
+  }
   return window;
 }
 
@@ -440,9 +453,16 @@ bool WaylandBackend::ReadEvents(std::optional<TimePoint> deadline) {
   }
   std::vector<pollfd> fds{{wl_display_get_fd(display), POLLIN, 0}};
   if (accessibility_) accessibility_->PrepareWait(fds, timeout);
+  if (accessibilityQuestion_) accessibilityQuestion_->PrepareWait(fds, timeout);
   const int ready = poll(fds.data(), fds.size(), timeout);
   const int error = errno;
   if (accessibility_) accessibility_->FinishWait(fds);
+  if (accessibilityQuestion_) {
+    if (std::optional<atspi::DesktopAccessibility> answer = accessibilityQuestion_->FinishWait(fds)) {
+      accessibilityQuestion_.reset();
+      if (answer->wanted) StartAccessibility(answer->busAddress);
+    }
+  }
   if (ready <= 0 || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
     wl_display_cancel_read(display);
     // A signal wakes us early: the caller looks again and waits for the rest.

@@ -40,6 +40,7 @@ struct wl_pointer;
 struct wl_surface;
 
 namespace ui::atspi {
+class AccessibilityQuestion;
 class AtspiBridge;
 }
 
@@ -91,6 +92,8 @@ class WaylandBackend final : public Backend {
   void Post(const BackendEvent& event);
   // `window` is going: nothing here refers to it any more.
   void WindowGoing(WaylandWindow& window);
+  // The desktop answered that a screen reader may listen, on `busAddress`.
+  void StartAccessibility(const std::string& busAddress);
   WaylandWindow* WindowOf(wl_surface* surface) const;
   // The windows' input is dropped while an error box is up.
   bool TakesInput(const WaylandWindow* window) const;
@@ -113,9 +116,13 @@ class WaylandBackend final : public Backend {
   std::unique_ptr<Seat> seat_;
   std::unique_ptr<KeyInput> keys_;
   std::unique_ptr<PointerCursor> cursor_;
-  std::vector<WaylandWindow*> windows_;
   std::deque<BackendEvent> events_;
-  // Null unless the desktop asked for accessibility at start.
+  WaylandWindow* mainWindow_ = nullptr;
+  // Asked once the main window is made, without waiting for the answer.
+  std::unique_ptr<atspi::AccessibilityQuestion> accessibilityQuestion_;
+  bool accessibilityAsked_ = false;
+  AccessibleTexts accessibleTexts_;
+  // Null unless the desktop answered that a screen reader may listen.
   std::unique_ptr<atspi::AtspiBridge> accessibility_;
   std::unique_ptr<HintPopup> hint_;
   ErrorBox* modalBox_ = nullptr;  // while ShowErrorBox runs

@@ -110,7 +110,7 @@ std::string StartupNotifier::Begin(const Launchee& launchee, Time userTime) {
   if (going_.size() == kMostAtOnce) End(going_.front().id);
   if (going_.empty()) {
     // The windows there before the start are not the started program's.
-    knownClients_ = ClientList();
+    knownClients_ = NewestClients();
     nextLook_ = Clock::now() + kLookEvery;
   }
   going_.push_back({id, Clock::now() + kLongestFeedback});
@@ -140,11 +140,14 @@ std::optional<TimePoint> StartupNotifier::NextUpdate() const {
 }
 
 void StartupNotifier::EndForNewClients() {
-  const std::vector<Window> clients = ClientList();
-  for (Window client : clients) {
-    if (std::ranges::find(knownClients_, client) != knownClients_.end()) continue;
-    const std::string id = StartupIdOf(client);
-    if (std::ranges::any_of(going_, [&](const Going& going) { return going.id == id; })) End(id);
+  const std::vector<Window> clients = NewestClients();
+  {
+    const IgnoredErrors ignored(connection_.Native());
+    for (Window client : clients) {
+      if (std::ranges::find(knownClients_, client) != knownClients_.end()) continue;
+      const std::string id = StartupIdOf(client);
+      if (std::ranges::any_of(going_, [&](const Going& going) { return going.id == id; })) End(id);
+    }
   }
   knownClients_ = clients;
 }
@@ -155,19 +158,28 @@ void StartupNotifier::End(const std::string& id) {
   if (going_.empty()) knownClients_.clear();
 }
 
-std::vector<Window> StartupNotifier::ClientList() {
+std::vector<Window> StartupNotifier::NewestClients() {
   Display* display = connection_.Native();
+  const Atom list = connection_.atoms().NET_CLIENT_LIST;
   Atom type = None;
   int format = 0;
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
+  // First its length alone, then its end.
+  if (XGetWindowProperty(display, connection_.Root(), list, 0, 0, False, XA_WINDOW, &type, &format, &count,
+                         &after, &data) != Success)
+    return {};
+  if (data != nullptr) XFree(data);
+  data = nullptr;
+  const unsigned long length = after / 4;
+  const unsigned long first = length > kNewestClients ? length - kNewestClients : 0;
   std::vector<Window> clients;
-  if (XGetWindowProperty(display, connection_.Root(), connection_.atoms().NET_CLIENT_LIST, 0, 1 << 16, False,
+  if (XGetWindowProperty(display, connection_.Root(), list, long(first), long(kNewestClients), False,
                          XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
       data != nullptr && format == 32) {
     const auto* windows = reinterpret_cast<const unsigned long*>(data);
-    clients.assign(windows, windows + count);
+    clients.assign(windows, windows + std::min<unsigned long>(count, kNewestClients));
   }
   if (data != nullptr) XFree(data);
   return clients;
@@ -175,7 +187,6 @@ std::vector<Window> StartupNotifier::ClientList() {
 
 std::string StartupNotifier::StartupIdOf(Window window) {
   Display* display = connection_.Native();
-  const IgnoredErrors ignored(display);
   Atom type = None;
   int format = 0;
   unsigned long count = 0;

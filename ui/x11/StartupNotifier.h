@@ -34,6 +34,10 @@ class StartupNotifier {
   static constexpr std::size_t kMostAtOnce = 16;
   // How soon after its window comes up a program's feedback ends.
   static constexpr std::chrono::milliseconds kLookEvery{250};
+  // How many of the newest clients a look reads: the window manager lists
+  // windows in the order it took them in, and a list another program made
+  // huge must not make each look slow.
+  static constexpr unsigned long kNewestClients = 64;
 
   // Takes the launcher's own start-up id from DESKTOP_STARTUP_ID and removes
   // it from the environment, so that the programs we start do not inherit it.
@@ -79,7 +83,9 @@ class StartupNotifier {
   void End(const std::string& id);
   // Ends the feedback of each program whose window has joined the list.
   void EndForNewClients();
-  std::vector<Window> ClientList();
+  // The end of the window manager's client list, at most kNewestClients.
+  std::vector<Window> NewestClients();
+  // Inside an IgnoredErrors: the window may be gone already.
   std::string StartupIdOf(Window window);
 
   Connection& connection_;
@@ -87,7 +93,7 @@ class StartupNotifier {
   std::string ownId_;
   unsigned sequence_ = 0;
   std::vector<Going> going_;
-  std::vector<Window> knownClients_;  // the clients already looked at
+  std::vector<Window> knownClients_;  // the newest clients, already looked at
   TimePoint nextLook_{};
 };
 

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <unordered_map>
+#include <vector>
 
 namespace ui::x11 {
 
@@ -16,6 +17,11 @@ class WindowRegistry {
   X11Window* Find(Window handle) const {
     auto it = windows_.find(handle);
     return it == windows_.end() ? nullptr : it->second;
+  }
+  std::vector<X11Window*> All() const {
+    std::vector<X11Window*> all;
+    for (const auto& [handle, window] : windows_) all.push_back(window);
+    return all;
   }
 
  private:

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/atspi/AccessibilityQuestion.h"
 #include "ui/atspi/AtspiBridge.h"
 #include "ui/display/DisplayScale.h"
 #include "ui/x11/Connection.h"
@@ -56,7 +57,6 @@ X11Backend::X11Backend(std::string resourceName)
     : connection_(std::make_unique<Connection>(std::move(resourceName))),
       windows_(std::make_unique<WindowRegistry>()),
       startup_(std::make_unique<StartupNotifier>(*connection_)),
-      accessibility_(atspi::AtspiBridge::StartIfWanted(connection_->ResourceName())),
       scale_(DesktopScaleOf(connection_->Native())) {
   // A held key then repeats its presses alone, without a release before
   // each: a repeat can be told from a new press.
@@ -81,7 +81,14 @@ std::unique_ptr<NativeWindow> X11Backend::CreateWindow(const WindowSettings& set
   // The window manager ends our start-up feedback when this window maps.
   if (settings.kind == WindowKind::Main && !startup_->OwnId().empty())
     SetStartupId(*connection_, window->Handle(), startup_->OwnId());
-  if (settings.kind == WindowKind::Main && accessibility_) window->ExposeTo(*accessibility_);
+  if (settings.kind == WindowKind::Main) {
+    if (accessibility_) window->ExposeTo(*accessibility_);
+    // Asked once the window is on its way to the screen, while it is drawn.
+    window->OnFirstShow([this] {
+      if (!std::exchange(accessibilityAsked_, true))
+        accessibilityQuestion_ = atspi::AccessibilityQuestion::Ask();
+    });
+  }
   return window;
 }
 
@@ -150,11 +157,26 @@ bool X11Backend::WaitForInput(std::optional<TimePoint> deadline) {
   }
   std::vector<pollfd> fds{{ConnectionNumber(connection_->Native()), POLLIN, 0}};
   if (accessibility_) accessibility_->PrepareWait(fds, timeout);
+  if (accessibilityQuestion_) accessibilityQuestion_->PrepareWait(fds, timeout);
   const int ready = poll(fds.data(), fds.size(), timeout);
   const int error = errno;
   if (accessibility_) accessibility_->FinishWait(fds);
+  if (accessibilityQuestion_) {
+    if (std::optional<atspi::DesktopAccessibility> answer = accessibilityQuestion_->FinishWait(fds)) {
+      accessibilityQuestion_.reset();
+      if (answer->wanted) StartAccessibility(answer->busAddress);
+    }
+  }
   // A signal wakes us early: the caller looks again and waits for the rest.
   return ready > 0 || (ready < 0 && error == EINTR);
+}
+
+void X11Backend::StartAccessibility(const std::string& busAddress) {
+  accessibility_ = atspi::AtspiBridge::Start(connection_->ResourceName(), busAddress);
+  if (!accessibility_) return;
+  accessibility_->SetTexts(accessibleTexts_);
+  for (X11Window* window : windows_->All())
+    if (window->Kind() == WindowKind::Main) window->ExposeTo(*accessibility_);
 }
 
 std::optional<BackendEvent> X11Backend::ScreenReaderRequest() {

@@ -14,7 +14,8 @@
 //                      the error box's Enter, Escape and Space
 //   accessibility      AtspiBridge (ui/atspi/): when the desktop asks for it, the main
 //                      windows and their choices on the accessibility bus; the hint's
-//                      text is its window's name
+//                      text is its window's name. AccessibilityQuestion asks the desktop
+//                      once the main window first shows, without waiting for the answer
 //   DPI                DesktopScale: GDK_SCALE, else Xft.dpi, read once; each
 //                      window takes the largest scale up to it that fits the
 //                      monitor's work area with a frame
@@ -32,8 +33,9 @@ typedef union _XEvent XEvent;
 typedef unsigned long Time;
 
 namespace ui::atspi {
+class AccessibilityQuestion;
 class AtspiBridge;
-}
+}  // namespace ui::atspi
 
 namespace ui::x11 {
 
@@ -101,6 +103,9 @@ class X11Backend final : public Backend {
   TimePoint TimeOfInput(Time serverTime);
   // Where the pointer is now relative to `window`: a move inside it, else a leave.
   BackendEvent PointerNow(X11Window& window);
+  // The desktop answered that it wants accessibility: the bridge starts on
+  // the accessibility bus at `busAddress` and shows it the main windows.
+  void StartAccessibility(const std::string& busAddress);
   // The oldest request of a screen reader, as an event.
   std::optional<BackendEvent> ScreenReaderRequest();
   // Hands a key of our windows to the screen readers first: true when one
@@ -116,7 +121,10 @@ class X11Backend final : public Backend {
   std::unique_ptr<Connection> connection_;
   std::unique_ptr<WindowRegistry> windows_;
   std::unique_ptr<StartupNotifier> startup_;
-  // Null unless the desktop asked for accessibility at start.
+  // Until the desktop answers whether it wants accessibility.
+  std::unique_ptr<atspi::AccessibilityQuestion> accessibilityQuestion_;
+  bool accessibilityAsked_ = false;
+  // Null unless the desktop asked for accessibility.
   std::unique_ptr<atspi::AtspiBridge> accessibility_;
   AccessibleTexts accessibleTexts_;
   unsigned long lastUserTime_ = 0;    // server time of the last button or key event

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "ui/x11/FaultHandlers.h"
 #include "ui/x11/Monitors.h"
@@ -139,7 +140,8 @@ void X11Window::Show(ShowPlacement placement) {
   if (!shownBefore_) SetIconProperty(connection_, handle_, settings_.icon);
   XFlush(connection_.Native());
   mapped_ = true;
-  shownBefore_ = true;
+  if (std::exchange(shownBefore_, true) || !onFirstShow_) return;
+  std::exchange(onFirstShow_, nullptr)();
 }
 
 void X11Window::Hide() {

@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,8 @@ class X11Window final : public NativeWindow, public atspi::BridgedWindow {
   void SetCursor(TCursor cursor) override;
   void ChoiceChanged(int index) override;
 
+  // `action` runs once, right after the window's first map request.
+  void OnFirstShow(std::function<void()> action) { onFirstShow_ = std::move(action); }
   // Shows the window to screen readers through `bridge` until it goes.
   void ExposeTo(atspi::AtspiBridge& bridge);
   std::string AccessibleCaption() const override { return settings_.caption; }
@@ -97,6 +100,7 @@ class X11Window final : public NativeWindow, public atspi::BridgedWindow {
   TCursor cursor_ = TCursor::crDefault;
   atspi::AtspiBridge* accessibility_ = nullptr;  // while a screen reader may listen
   bool inputFocus_ = false;
+  std::function<void()> onFirstShow_;
   // A fixed window whose size hints or size another program changed takes its
   // own back, unless that has been undone too often in a row.
   CorrectionBudget sizeHintCorrections_;
