@@ -40,8 +40,9 @@ test_packages=(
   # key in a PKCS#11 token and dated by a local time-stamping authority.
   mmdebstrap softhsm2 libengine-pkcs11-openssl python3
   dbus-daemon dbus-bin at-spi2-core libatk-bridge2.0-0 python3-pyatspi
-  # The Wayland desktop tests: sway headless, its screenshots and keys.
-  sway grim wtype
+  # The Wayland desktop tests: sway headless, its screenshots and keys, and
+  # mutter headless for the smoke test.
+  sway grim wtype mutter
   # The screen reader's desktop test: Orca speaking through speech-dispatcher.
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
