@@ -4,6 +4,7 @@ keys, clicks, the error box and closing; and at scale 2."""
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -34,6 +35,28 @@ def is_highlight_yellow(pixel):
 
 def is_hint_background(pixel):
     return pixel == (0xFF, 0xFF, 0xE1)
+
+
+def unanswered_configures(trace):
+    """From libwayland's trace of a client's messages: the surfaces with an
+    acknowledged configure no commit has followed yet, and how many
+    configures were acknowledged after a surface's first."""
+    surface_of, acknowledged, waiting, later = {}, {}, set(), 0
+    for line in trace[:trace.rfind("\n") + 1].splitlines():
+        created = re.search(r"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", line)
+        acked = re.search(r"-> xdg_surface@(\d+)\.ack_configure\(", line)
+        answered = re.search(r"-> wl_surface@(\d+)\.(commit|destroy)\(\)", line)
+        if created:
+            surface_of[created[1]] = created[2]
+            acknowledged[created[2]] = 0
+        elif acked:
+            surface = surface_of[acked[1]]
+            acknowledged[surface] += 1
+            later += acknowledged[surface] > 1
+            waiting.add(surface)
+        elif answered:
+            waiting.discard(answered[1])
+    return waiting, later
 
 
 class DiscCopy:
@@ -74,12 +97,12 @@ class SwayLauncherTest(unittest.TestCase):
         self.addCleanup(self.desktop.close)
         self.disc = None
 
-    def start_launcher(self, removed=(), extra_env=None):
+    def start_launcher(self, removed=(), extra_env=None, **options):
         self.disc = DiscCopy(removed)
         self.addCleanup(self.disc.close)
         env = self.disc.environment()
         env.update(extra_env or {})
-        self.launcher = self.desktop.start([self.disc.launcher], env, cwd=self.disc.folder)
+        self.launcher = self.desktop.start([self.disc.launcher], env, cwd=self.disc.folder, **options)
         self.assertIsNotNone(self.desktop.view_of(self.launcher.pid), "no window came up")
         # Framed once sway took the server-side decorations asked for.
         self.view = wait_until(lambda: next((v for v in self.desktop.views()
@@ -225,6 +248,27 @@ class SwayWindowTest(SwayLauncherTest):
         self.assertTrue(wait_until(lambda: len([v for v in self.desktop.views() if v["pid"] == self.launcher.pid]) == 1),
                         "OK left the box up")
 
+    def test_every_acknowledged_configure_is_committed(self):
+        # sway lays a window out anew only once a commit follows the
+        # acknowledgement: until then, up to 200 ms, it draws the error box,
+        # and the pointer meets it, where it was before.
+        folder = tempfile.mkdtemp(prefix="wayland-trace-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        trace = os.path.join(folder, "trace")
+        with open(trace, "w") as out:
+            self.start_launcher(removed=["Trovel"], extra_env={"WAYLAND_DEBUG": "1"}, stderr=out)
+        self.point_at("Trovel")
+        self.desktop.click()
+        self.assertIsNotNone(self.placed_error_box(), "no error box")
+
+        def answers():
+            with open(trace, errors="replace") as log:
+                return unanswered_configures(log.read())
+
+        # Opening the box configures it again and its owner too.
+        self.assertTrue(wait_until(lambda: answers()[1] > 0 and not answers()[0]),
+                        f"surfaces that acknowledged and never committed: {answers()}")
+
     def test_screen_readers_read_the_choices_and_press_one(self):
         # The launcher and the screen reader on one private session bus,
         # where the accessibility bus starts on demand.
@@ -251,12 +295,13 @@ class SwayWindowTest(SwayLauncherTest):
         self.assertEqual(self.disc.starts(), [self.disc.path(SPOTS["Orvane"][1])])
 
     def placed_error_box(self):
-        """The error box's view once sway has placed it: the same place twice running."""
+        """The error box's view once sway has placed it: framed, and in the same place twice running.
+        sway shows it for a moment without its title bar first, its content as much higher."""
         seen = []
 
         def settled():
             box = next((v for v in self.desktop.views() if v["pid"] == self.launcher.pid and v["name"] == "Install"
-                        and v.get("visible")), None)
+                        and v.get("visible") and v["border"] == "normal"), None)
             seen.append(box and self.desktop.content(box))
             return box if box and len(seen) > 1 and seen[-1] == seen[-2] else None
 

@@ -67,7 +67,15 @@ ErrorBox::~ErrorBox() {
 void ErrorBox::Configured(void* data, xdg_surface* surface, unsigned serial) {
   auto& self = *static_cast<ErrorBox*>(data);
   xdg_surface_ack_configure(surface, serial);
-  if (!std::exchange(self.configured_, true)) self.Present();
+  if (!std::exchange(self.configured_, true)) {
+    self.Present();
+  } else {
+    // An acknowledged configure takes effect with a commit: until then the
+    // compositor holds back its layout of us (sway for 200 ms), and with
+    // it the place where the pointer finds the box.
+    wl_surface_commit(self.surface_);
+    wl_display_flush(self.connection_.Native());
+  }
 }
 
 void ErrorBox::DecorateOurselves() {

@@ -170,7 +170,13 @@ void WaylandWindow::DestroyRole() {
 void WaylandWindow::Configured(void* data, xdg_surface* surface, unsigned serial) {
   auto& self = *static_cast<WaylandWindow*>(data);
   xdg_surface_ack_configure(surface, serial);
-  if (self.configured_) return;
+  if (self.configured_) {
+    // The size is ours and fixed: the commit only makes the acknowledged
+    // state current, which the compositor waits for before it lays us out.
+    wl_surface_commit(self.surface_);
+    wl_display_flush(self.connection_.Native());
+    return;
+  }
   self.configured_ = true;
   // The first buffer brings the whole back buffer.
   self.Present({0, 0, self.settings_.clientWidth, self.settings_.clientHeight});
