@@ -183,9 +183,13 @@ void Win32Backend::ShowErrorBox(NativeWindow* owner, const std::string& caption,
   // its leave is watched for again, for a pointer that then leaves without
   // moving inside.
   if (ownerWindow && IsWindowVisible(ownerWindow->Handle())) {
-    queue_.push_back(PointerNow(*ownerWindow));
+    TellWherePointerIs(*ownerWindow);
     ownerWindow->TrackLeaveAgain();
   }
+}
+
+void Win32Backend::TellWherePointerIs(Win32Window& window) {
+  if (!modal_) queue_.push_back(PointerNow(window));
 }
 
 BackendEvent Win32Backend::PointerNow(Win32Window& window) const {

@@ -73,6 +73,9 @@ class Win32Backend final : public Backend {
   void RequestChoice(Win32Window& window, BackendEvent::Kind kind, int choice);
   // The window is going: its events still queued are dropped.
   void Forget(const Win32Window& window);
+  // Queues where the pointer is now: a move when it is inside `window`, a
+  // leave when not. Dropped while the error box is open.
+  void TellWherePointerIs(Win32Window& window);
 
  private:
   // Dispatches system messages until one gave an event or none is left.

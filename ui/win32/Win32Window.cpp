@@ -106,6 +106,12 @@ LRESULT CALLBACK Win32Window::Procedure(HWND handle, UINT message, WPARAM wParam
 LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (LRESULT answer = 0; kind_ == WindowKind::Main && accessibility_.Answer(message, wParam, lParam, answer))
     return answer;
+  // Under Wine a pointer event made from the X server's queue may come late,
+  // after the pointer has moved on (a box closing under a busy X server
+  // sends one): the window then believes in a place the pointer has left,
+  // and no move follows to mend it. Once the pointer has rested, Wine asks
+  // the X server where it really is: the widget layer is told that place.
+  if (message == WM_TIMER && wParam == LeaveTracker::kRestTimer) backend_.TellWherePointerIs(*this);
   if (leave_ && leave_->Handle(message, wParam)) return 0;
   switch (message) {
     case WM_PAINT:
