@@ -263,7 +263,7 @@ TEST_F(Win32AccessibilityTest, AChangeOfChoiceRaisesTheFocusEventOfItsChild) {
 // window's pixels already: a screen reader's places and hit tests are those
 // pixels, not twice them.
 TEST_F(Win32AccessibilityTest, DenseScreenPlacesAreTheDrawnPixels) {
-  if (window_.Scale() < 2) GTEST_SKIP() << "for the dense screen's run (win32_accessibility_tests_dense_screen)";
+  if (window_.Scale() < ui::ScaleFactor::Whole(2)) GTEST_SKIP() << "for the dense screen's run (win32_accessibility_tests_dense_screen)";
   std::vector<SpokenChild> children;
   VARIANT hit;
   const RECT browse = ScreenRect(client_.Choices()[2].bounds);
