@@ -266,8 +266,12 @@ class XvfbDesktop:
     def __init__(self, width=1024, height=768):
         self.processes = Processes()
         read_end, write_end = os.pipe()
+        # -noreset: with no window manager holding a connection, the server
+        # would reset as each short-lived client (xdotool, import) left, and
+        # refuse the launcher that connects meanwhile.
         self.server = self.processes.start(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"],
             dict(os.environ), pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
